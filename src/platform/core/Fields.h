@@ -1,0 +1,316 @@
+#pragma once
+// Scene-settable fields of components, listed once per class for the content loader and for copying
+// live objects.
+//
+//   // Airplane.h
+//   class Airplane : public Target {
+//     AIL_COMPONENT(Airplane)
+//    public:
+//     float blood = 100;
+//     Ref<GameObject> CoM;         // an object of the same tree
+//   };
+//   // Airplane.cpp
+//   AIL_REGISTER_COMPONENT(Airplane, Target) {
+//     f.Add("blood", &Airplane::blood);
+//   }
+//
+// JSON forms read by the codecs: numbers, booleans, strings; vectors and colours as arrays
+// ([x, y, z], [r, g, b, a]); quaternions as Euler degrees [x, y, z] or {"quat": [x, y, z, w]};
+// references to objects or components of the same tree as {"node": N} (content files write object
+// paths, which the loader turns into node numbers); assets by name ("Meshes/wing").
+#include <array>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace ail {
+
+class Component;
+
+// Resolves references while the fields of a tree being built are read.
+struct FieldReadContext {
+  const std::vector<GameObject*>* nodes = nullptr;  // the new objects, by node number
+  AssetLibrary* assets = nullptr;
+  std::string error;  // first problem found, without the field name (the caller adds it)
+};
+
+// Turns references into JSON while a live tree is captured.
+struct FieldWriteContext {
+  const std::unordered_map<const GameObject*, int>* nodeOf = nullptr;  // objects inside the tree
+  const AssetLibrary* assets = nullptr;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<bool(Component&, const nlohmann::json&, FieldReadContext&)> read;
+  std::function<nlohmann::json(const Component&, const FieldWriteContext&)> write;
+};
+
+struct ComponentType {
+  std::string name;
+  const ComponentType* base = nullptr;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;  // this class's own; FindField also searches the bases
+
+  const FieldInfo* FindField(std::string_view field) const;
+  // Own fields of every class from the root base down.
+  void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+  bool IsA(const ComponentType* other) const;
+};
+
+class ComponentRegistry {
+ public:
+  static ComponentType& Add(std::string name);
+  static const ComponentType* Find(std::string_view name);
+  static std::vector<const ComponentType*> All();
+};
+
+// ---- codecs -------------------------------------------------------------------------------------
+
+template <class M, class = void>
+struct FieldCodec;  // Read(const json&, M&, FieldReadContext&) -> bool; Write(const M&, const FieldWriteContext&) -> json
+
+namespace detail {
+bool ReadNumber(const nlohmann::json& j, double& out, FieldReadContext& ctx);
+bool ReadFloats(const nlohmann::json& j, float* out, int n, FieldReadContext& ctx);
+bool ReadRotation(const nlohmann::json& j, glm::quat& out, FieldReadContext& ctx);
+nlohmann::json WriteFloats(const float* v, int n);
+// Resolves {"node": N, "index": k} to the object of node N.
+GameObject* ReadNodeRef(const nlohmann::json& j, FieldReadContext& ctx);
+nlohmann::json WriteObjectRef(const GameObject* object, const FieldWriteContext& ctx);
+}  // namespace detail
+
+template <class M>
+struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M> || std::is_enum_v<M>>> {
+  static bool Read(const nlohmann::json& j, M& out, FieldReadContext& ctx) {
+    if constexpr (std::is_same_v<M, bool>) {
+      if (j.is_boolean()) { out = j.get<bool>(); return true; }
+      if (j.is_number_integer()) { out = j.get<int64_t>() != 0; return true; }
+      ctx.error = "expected true or false";
+      return false;
+    } else {
+      double d = 0;
+      if (!detail::ReadNumber(j, d, ctx)) return false;
+      if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
+        if (d != static_cast<double>(static_cast<int64_t>(d))) { ctx.error = "expected a whole number"; return false; }
+      }
+      out = static_cast<M>(d);
+      return true;
+    }
+  }
+  static nlohmann::json Write(const M& v, const FieldWriteContext&) {
+    if constexpr (std::is_enum_v<M>) return static_cast<int64_t>(v);
+    else return v;
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static bool Read(const nlohmann::json& j, std::string& out, FieldReadContext& ctx) {
+    if (!j.is_string()) { ctx.error = "expected a string"; return false; }
+    out = j.get<std::string>();
+    return true;
+  }
+  static nlohmann::json Write(const std::string& v, const FieldWriteContext&) { return v; }
+};
+
+template <int N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static bool Read(const nlohmann::json& j, V& out, FieldReadContext& ctx) { return detail::ReadFloats(j, &out[0], N, ctx); }
+  static nlohmann::json Write(const V& v, const FieldWriteContext&) { return detail::WriteFloats(&v[0], N); }
+};
+
+template <>
+struct FieldCodec<glm::quat> {
+  static bool Read(const nlohmann::json& j, glm::quat& out, FieldReadContext& ctx) { return detail::ReadRotation(j, out, ctx); }
+  static nlohmann::json Write(const glm::quat& q, const FieldWriteContext&) {
+    return nlohmann::json{{"quat", {q.x, q.y, q.z, q.w}}};
+  }
+};
+
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static bool Read(const nlohmann::json& j, std::vector<E>& out, FieldReadContext& ctx) {
+    if (!j.is_array()) { ctx.error = "expected a list"; return false; }
+    std::vector<E> items(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!FieldCodec<E>::Read(j[i], items[i], ctx)) {
+        ctx.error = "item " + std::to_string(i) + ": " + ctx.error;
+        return false;
+      }
+    }
+    out = std::move(items);
+    return true;
+  }
+  static nlohmann::json Write(const std::vector<E>& v, const FieldWriteContext& ctx) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const auto& e : v) a.push_back(FieldCodec<E>::Write(e, ctx));
+    return a;
+  }
+};
+template <>
+struct FieldCodec<std::vector<bool>> {
+  static bool Read(const nlohmann::json& j, std::vector<bool>& out, FieldReadContext& ctx) {
+    if (!j.is_array()) { ctx.error = "expected a list"; return false; }
+    std::vector<bool> items;
+    for (const auto& e : j) {
+      bool b = false;
+      if (!FieldCodec<bool>::Read(e, b, ctx)) return false;
+      items.push_back(b);
+    }
+    out = std::move(items);
+    return true;
+  }
+  static nlohmann::json Write(const std::vector<bool>& v, const FieldWriteContext&) {
+    nlohmann::json a = nlohmann::json::array();
+    for (bool b : v) a.push_back(b);
+    return a;
+  }
+};
+
+template <class E, size_t N>
+struct FieldCodec<std::array<E, N>> {
+  static bool Read(const nlohmann::json& j, std::array<E, N>& out, FieldReadContext& ctx) {
+    if (!j.is_array() || j.size() > N) { ctx.error = "expected a list of at most " + std::to_string(N) + " items"; return false; }
+    std::array<E, N> items = out;
+    for (size_t i = 0; i < j.size(); ++i)
+      if (!FieldCodec<E>::Read(j[i], items[i], ctx)) return false;
+    out = items;
+    return true;
+  }
+  static nlohmann::json Write(const std::array<E, N>& v, const FieldWriteContext& ctx) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const auto& e : v) a.push_back(FieldCodec<E>::Write(e, ctx));
+    return a;
+  }
+};
+
+// Ref<GameObject> or Ref<SomeComponent>: {"node": N[, "index": k]} inside the tree; null for none.
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static bool Read(const nlohmann::json& j, Ref<T>& out, FieldReadContext& ctx) {
+    if (j.is_null()) { out = nullptr; return true; }
+    GameObject* object = detail::ReadNodeRef(j, ctx);
+    if (!object) return false;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out = object;
+    } else {
+      std::vector<T*> found;
+      object->GetComponents(found);
+      size_t index = j.is_object() && j.contains("index") && j["index"].is_number_unsigned() ? j["index"].get<size_t>() : 0;
+      if (index >= found.size()) { ctx.error = "the referenced object has no such component"; return false; }
+      out = found[index];
+    }
+    return true;
+  }
+  static nlohmann::json Write(const Ref<T>& r, const FieldWriteContext& ctx) {
+    T* p = r.get();
+    if (!p) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return detail::WriteObjectRef(p, ctx);
+    } else {
+      nlohmann::json j = detail::WriteObjectRef(&p->gameObject(), ctx);
+      std::vector<T*> found;
+      p->gameObject().GetComponents(found);
+      for (size_t i = 0; i < found.size(); ++i)
+        if (found[i] == p && i > 0) j["index"] = i;
+      return j;
+    }
+  }
+};
+
+// Shared assets by name, looked up in the asset library (which may load them on first use).
+template <class A>
+struct FieldCodec<std::shared_ptr<A>> {
+  using Asset = std::remove_const_t<A>;
+  static bool Read(const nlohmann::json& j, std::shared_ptr<A>& out, FieldReadContext& ctx) {
+    if (j.is_null()) { out = nullptr; return true; }
+    if (!j.is_string()) { ctx.error = "expected an asset name"; return false; }
+    if (!ctx.assets) { ctx.error = "no asset library"; return false; }
+    auto asset = ctx.assets->Get<Asset>(j.get<std::string>());
+    if (!asset) { ctx.error = ctx.assets->lastError(); return false; }
+    out = asset;
+    return true;
+  }
+  static nlohmann::json Write(const std::shared_ptr<A>& v, const FieldWriteContext& ctx) {
+    if (!v) return nullptr;
+    // Unnamed assets (made in code) are copied by pointer through the clone path in Engine.
+    return ctx.assets ? nlohmann::json(ctx.assets->NameOf(v.get())) : nlohmann::json(nullptr);
+  }
+};
+
+// ---- registration -------------------------------------------------------------------------------
+
+template <class T>
+class FieldList {
+ public:
+  explicit FieldList(ComponentType& type) : type_(type) {}
+  template <class M>
+  FieldList& Add(const char* name, M T::*member) {
+    FieldInfo info;
+    info.name = name;
+    info.read = [member](Component& c, const nlohmann::json& j, FieldReadContext& ctx) {
+      return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+    };
+    info.write = [member](const Component& c, const FieldWriteContext& ctx) {
+      return FieldCodec<M>::Write(static_cast<const T&>(c).*member, ctx);
+    };
+    type_.fields.push_back(std::move(info));
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+};
+
+template <class T>
+const ComponentType* StaticTypeOf() {
+  if constexpr (requires { T::StaticType(); }) return &T::StaticType();
+  else return nullptr;
+}
+
+template <class T, class Base>
+ComponentType& RegisterComponentType(const char* name) {
+  ComponentType& type = ComponentRegistry::Add(name);
+  type.base = StaticTypeOf<Base>();
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    type.create = [] { return std::unique_ptr<Component>(new T()); };
+  FieldList<T> fields(type);
+  T::DescribeFields(fields);
+  return type;
+}
+
+}  // namespace ail
+
+// In the class body: declares the registered type and the field list.
+#define AIL_COMPONENT(Type)                                                          \
+ public:                                                                             \
+  static ::ail::ComponentType& StaticType();                                         \
+  const ::ail::ComponentType* type() const override { return &StaticType(); }        \
+  static void DescribeFields(::ail::FieldList<Type>& f);                             \
+                                                                                     \
+ private:
+
+// In the class's .cpp, followed by the body of DescribeFields (which names its argument `f`).
+// Base is the registered base class, or ail::Component / ail::Behaviour for a root.
+#define AIL_REGISTER_COMPONENT(Type, Base)                                                    \
+  ::ail::ComponentType& Type::StaticType() {                                                  \
+    static ::ail::ComponentType& type = ::ail::RegisterComponentType<Type, Base>(#Type);      \
+    return type;                                                                              \
+  }                                                                                           \
+  [[maybe_unused]] static const bool ail_registered_##Type = (Type::StaticType(), true);      \
+  void Type::DescribeFields([[maybe_unused]] ::ail::FieldList<Type>& f)

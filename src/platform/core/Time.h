@@ -1,0 +1,21 @@
+#pragma once
+// The clocks behaviours read. Physics steps are exactly 1/30 s of game time.
+#include <cstdint>
+
+namespace ail {
+
+struct Time {
+  static constexpr float kStep = 1.0f / 30.0f;  // seconds per physics step
+  float timeScale = 1.0f;
+  float deltaTime = 0.0f;          // seconds: the frame's scaled time, or kStep inside a step
+  float unscaledDeltaTime = 0.0f;  // seconds of wall time of this frame
+  double time = 0.0;               // scaled game seconds since the engine started
+  double fixedTime = 0.0;          // physics clock: steps run × kStep
+  double realtimeSinceStartup = 0.0;
+  uint64_t frameCount = 0;
+  uint64_t stepCount = 0;          // physics steps run since the engine started
+  bool inStep = false;             // true while behaviours' step hooks run
+  int maxStepsPerFrame = 8;        // frames that would need more drop the excess time
+};
+
+}  // namespace ail
