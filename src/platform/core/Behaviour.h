@@ -45,13 +45,14 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   void OnAttached() override;
-  void OnDetached() override;
   void OnActiveChanged(bool active) override;
+  void Refresh();  // brings created_/live_ in line with the object's activity and enabled_
 
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
-  bool live_ = false;  // last activity sent as OnEnable / OnDisable
+  bool startQueued_ = false;
+  bool live_ = false;  // last state sent as OnEnable / OnDisable
 };
 
 }  // namespace ail

@@ -35,12 +35,20 @@ class Component {
   virtual const ComponentType* type() const { return nullptr; }
 
  protected:
-  // Engine-layer lifecycle, called whatever the object's activity:
-  virtual void OnAttached() {}                      // after the component is added to its object
-  virtual void OnDetached() {}                      // before the component is freed
-  virtual void OnActiveChanged(bool active) {}      // effective activity (object and, for
-                                                    // behaviours, enabled flag) changed
-  virtual void OnTransformChanged() {}              // the object's pose was set from outside
+  // Engine-layer lifecycle:
+  // - OnAttached: the component was added to its object. When a template is instantiated this comes
+  //   before the template's field values are set, so build nothing from fields here.
+  // - OnActiveChanged(true/false): the object's effective activity changed. The first
+  //   OnActiveChanged(true) comes after the fields are set (for templates: after the whole tree is
+  //   built); a component on an object that never becomes active never gets it.
+  // - OnTransformChanged: the pose of the object or of one of its parents was set from outside.
+  // - OnLayerChanged: the object's physics layer changed.
+  // - OnDetached: the component or its object is being removed; the memory goes right after.
+  virtual void OnAttached() {}
+  virtual void OnActiveChanged(bool active) {}
+  virtual void OnTransformChanged() {}
+  virtual void OnLayerChanged() {}
+  virtual void OnDetached() {}
 
  private:
   friend class GameObject;

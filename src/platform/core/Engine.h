@@ -132,7 +132,6 @@ class Engine {
   friend class Behaviour;
   void Register(GameObject* object);
   void RegisterBehaviour(Behaviour* behaviour);
-  void Created(Behaviour* behaviour);  // the object became active for the first time
   void StartPending();
   void ProcessDelayedRemovals();
   void FlushRemovals();
@@ -143,7 +142,6 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
-  std::vector<Behaviour*> pendingCreate_;  // created while a tree was being instantiated
   std::vector<Behaviour*> pendingStart_;
   struct DelayedRemoval {
     Ref<GameObject> object;
@@ -158,8 +156,8 @@ class Engine {
   int instantiateDepth_ = 0;
   double stepAccumulator_ = 0.0;
   Time time_;
-  Random random_;
   uint64_t sceneSeed_ = 20261222;
+  Random random_;
   AssetLibrary assets_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
 };

@@ -50,7 +50,7 @@ struct FieldReadContext {
 // Turns references into JSON while a live tree is captured.
 struct FieldWriteContext {
   const std::unordered_map<const GameObject*, int>* nodeOf = nullptr;  // objects inside the tree
-  const AssetLibrary* assets = nullptr;
+  AssetLibrary* assets = nullptr;  // assets made in code get a generated name here when copied
 };
 
 struct FieldInfo {
@@ -91,6 +91,7 @@ nlohmann::json WriteFloats(const float* v, int n);
 // Resolves {"node": N, "index": k} to the object of node N.
 GameObject* ReadNodeRef(const nlohmann::json& j, FieldReadContext& ctx);
 nlohmann::json WriteObjectRef(const GameObject* object, const FieldWriteContext& ctx);
+std::string AnonymousAssetName(const void* asset);
 }  // namespace detail
 
 template <class M>
@@ -205,15 +206,21 @@ struct FieldCodec<Ref<T>> {
   static bool Read(const nlohmann::json& j, Ref<T>& out, FieldReadContext& ctx) {
     if (j.is_null()) { out = nullptr; return true; }
     GameObject* object = detail::ReadNodeRef(j, ctx);
-    if (!object) return false;
+    if (!object) {  // an error, or a copy's outside object that is gone (reads as empty)
+      out = nullptr;
+      return ctx.error.empty();
+    }
     if constexpr (std::is_same_v<T, GameObject>) {
       out = object;
     } else {
       std::vector<T*> found;
       object->GetComponents(found);
-      size_t index = j.is_object() && j.contains("index") && j["index"].is_number_unsigned() ? j["index"].get<size_t>() : 0;
-      if (index >= found.size()) { ctx.error = "the referenced object has no such component"; return false; }
-      out = found[index];
+      int64_t index = j.is_object() && j.contains("index") && j["index"].is_number_integer() ? j["index"].get<int64_t>() : 0;
+      if (index < 0 || static_cast<size_t>(index) >= found.size()) {
+        ctx.error = "the referenced object has no such component";
+        return false;
+      }
+      out = found[static_cast<size_t>(index)];
     }
     return true;
   }
@@ -247,9 +254,13 @@ struct FieldCodec<std::shared_ptr<A>> {
     return true;
   }
   static nlohmann::json Write(const std::shared_ptr<A>& v, const FieldWriteContext& ctx) {
-    if (!v) return nullptr;
-    // Unnamed assets (made in code) are copied by pointer through the clone path in Engine.
-    return ctx.assets ? nlohmann::json(ctx.assets->NameOf(v.get())) : nlohmann::json(nullptr);
+    if (!v || !ctx.assets) return nullptr;
+    std::string name = ctx.assets->NameOf(v.get());
+    if (name.empty()) {
+      name = detail::AnonymousAssetName(v.get());
+      ctx.assets->Add<Asset>(name, std::const_pointer_cast<Asset>(v));
+    }
+    return name;
   }
 };
 

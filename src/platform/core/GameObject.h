@@ -112,6 +112,7 @@ class GameObject {
   bool activeInHierarchy_ = false;  // set when the engine registers the object
   bool keepOnLoad_ = false;
   bool removed_ = false;
+  bool registered_ = false;  // false while a template is being built: the tree wakes up as a whole
 };
 
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -5,7 +5,8 @@
 namespace ail {
 
 struct Time {
-  static constexpr float kStep = 1.0f / 30.0f;  // seconds per physics step
+  static constexpr int kStepsPerSecond = 30;
+  static constexpr float kStep = 1.0f / kStepsPerSecond;  // seconds per physics step
   float timeScale = 1.0f;
   float deltaTime = 0.0f;          // seconds: the frame's scaled time, or kStep inside a step
   float unscaledDeltaTime = 0.0f;  // seconds of wall time of this frame

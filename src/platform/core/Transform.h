@@ -25,9 +25,9 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p);
+  void SetLocalRotation(const glm::quat& q);
+  void SetLocalScale(const glm::vec3& s);
   // Local rotation as Euler angles in degrees (z, then x, then y).
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -39,6 +39,9 @@ class Transform {
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& q);
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+  // Sets the world pose without telling the object's components: for the physics world writing
+  // back a body's own result (a change from anywhere else must use the setters above).
+  void SetPoseFromSimulation(const glm::vec3& p, const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
 
@@ -75,6 +78,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Engine;
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,0 +1,389 @@
+#include "content/ContentLoader.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "content/TextAsset.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+
+namespace ail::content {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMaxContentFileBytes = 32u << 20;
+constexpr int kMaxTemplateNesting = 16;
+
+// Asset names are relative paths inside assets/: no absolute paths, no "..", no backslashes.
+bool IsSafeAssetName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+  std::stringstream parts(name);
+  std::string part;
+  while (std::getline(parts, part, '/'))
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    error = fmt::format("{}: cannot read ({})", file.string(), ec.message());
+    return std::nullopt;
+  }
+  if (size > kMaxContentFileBytes) {
+    error = fmt::format("{}: file too large ({} bytes)", file.string(), size);
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
+    error = fmt::format("{}: cannot read", file.string());
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<json> ParseJson(const std::string& text, const std::string& source, std::string& error) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    error = fmt::format("{}: not valid JSON: {}", source, e.what());
+    return std::nullopt;
+  }
+}
+
+int& NestingDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+class TemplateParser {
+ public:
+  TemplateParser(const std::string& source, AssetLibrary& assets) : source_(source), assets_(assets) {}
+
+  std::optional<ObjectTemplate> Parse(const json& description) {
+    if (!description.is_object() || !description.contains("objects") || !description["objects"].is_array() ||
+        description["objects"].empty())
+      return Fail(source_ + ": expected {\"objects\": [ ... ]} with at least one object");
+    for (const json& object : description["objects"])
+      if (!AddObject(object, -1, "")) return std::nullopt;
+    if (!ResolveReferences() || !CheckFields()) return std::nullopt;
+    for (size_t i = 0; i < tree_.nodes.size(); ++i) tree_.nodes[i].source = source_ + ": " + paths_[i];
+    return std::move(tree_);
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  std::nullopt_t Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    return std::nullopt;
+  }
+  std::string Where(size_t node) const { return source_ + ": " + paths_[node]; }
+
+  bool ReadVec3(const json& j, glm::vec3& out, const std::string& what, size_t node) {
+    FieldReadContext ctx;
+    if (j.is_number() && what == "scale") {
+      out = glm::vec3(j.get<float>());
+      return true;
+    }
+    if (!FieldCodec<glm::vec3>::Read(j, out, ctx)) return Fail(Where(node) + ": " + what + ": " + ctx.error), false;
+    return true;
+  }
+
+  bool AddObject(const json& object, int parent, const std::string& parentPath) {
+    if (!object.is_object()) return Fail(source_ + ": " + (parentPath.empty() ? "top level" : parentPath) +
+                                         ": an object must be a JSON object"),
+                                    false;
+    static const char* const kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
+                                        "scale", "template", "components", "children"};
+    std::string name = "Object";
+    if (object.contains("name")) {
+      if (!object["name"].is_string()) return Fail(source_ + ": " + parentPath + ": name: expected a string"), false;
+      name = object["name"].get<std::string>();
+    } else if (object.contains("template") && object["template"].is_string()) {
+      // A copy is named after the template's root unless it is given a name.
+      if (auto other = assets_.Get<ObjectTemplate>(object["template"].get<std::string>()); other && !other->nodes.empty())
+        name = other->nodes.front().name;
+    }
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    for (const auto& [key, value] : object.items()) {
+      bool known = false;
+      for (const char* k : kKeys) known = known || key == k;
+      if (!known) return Fail(source_ + ": " + path + ": unknown key \"" + key + "\""), false;
+    }
+    const size_t index = tree_.nodes.size();
+    if (object.contains("template")) {
+      if (!SpliceTemplate(object["template"], parent, path)) return false;
+    } else {
+      TemplateNode node;
+      node.parent = parent;
+      tree_.nodes.push_back(std::move(node));
+      paths_.push_back(path);
+      holders_.emplace_back();
+    }
+    TemplateNode& node = tree_.nodes[index];
+    node.name = name;
+    paths_[index] = path;
+    if (object.contains("tag")) {
+      if (!object["tag"].is_string()) return Fail(Where(index) + ": tag: expected a string"), false;
+      node.tag = object["tag"].get<std::string>();
+    }
+    if (object.contains("layer")) {
+      const json& l = object["layer"];
+      if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() >= GameObject::kLayerCount)
+        return Fail(Where(index) + ": layer: expected a whole number 0..13"), false;
+      node.layer = l.get<int>();
+    }
+    if (object.contains("active")) {
+      if (!object["active"].is_boolean()) return Fail(Where(index) + ": active: expected true or false"), false;
+      node.active = object["active"].get<bool>();
+    }
+    if (object.contains("position") && !ReadVec3(object["position"], node.position, "position", index)) return false;
+    if (object.contains("scale") && !ReadVec3(object["scale"], node.scale, "scale", index)) return false;
+    if (object.contains("rotation")) {
+      FieldReadContext ctx;
+      if (!FieldCodec<glm::quat>::Read(object["rotation"], tree_.nodes[index].rotation, ctx))
+        return Fail(Where(index) + ": rotation: " + ctx.error), false;
+    }
+    if (object.contains("components")) {
+      const json& list = object["components"];
+      if (!list.is_array()) return Fail(Where(index) + ": components: expected a list"), false;
+      for (const json& c : list)
+        if (!AddComponent(c, index)) return false;
+    }
+    if (object.contains("children")) {
+      const json& list = object["children"];
+      if (!list.is_array()) return Fail(Where(index) + ": children: expected a list"), false;
+      for (const json& child : list)
+        if (!AddObject(child, static_cast<int>(index), path)) return false;
+    }
+    return true;
+  }
+
+  // Copies another template's first root (with its subtree) in as this object.
+  bool SpliceTemplate(const json& nameValue, int parent, const std::string& path) {
+    if (!nameValue.is_string()) return Fail(source_ + ": " + path + ": template: expected a template name"), false;
+    const std::string name = nameValue.get<std::string>();
+    if (NestingDepth() >= kMaxTemplateNesting)
+      return Fail(source_ + ": " + path + ": templates nested too deeply (a template that contains itself?)"), false;
+    ++NestingDepth();
+    auto other = assets_.Get<ObjectTemplate>(name);
+    --NestingDepth();
+    if (!other) return Fail(source_ + ": " + path + ": template \"" + name + "\": " + assets_.lastError()), false;
+    // The first root and its descendants (they follow it, before the next root).
+    size_t end = 1;
+    while (end < other->nodes.size() && other->nodes[end].parent >= 0) ++end;
+    const int offset = static_cast<int>(tree_.nodes.size());
+    for (size_t i = 0; i < end; ++i) {
+      TemplateNode node = other->nodes[i];
+      node.parent = i == 0 ? parent : node.parent + offset;
+      for (TemplateComponent& c : node.components) ShiftNodeRefs(c.fields, offset);
+      tree_.nodes.push_back(std::move(node));
+      paths_.push_back(i == 0 ? path : path + "/" + other->nodes[i].name);
+      holders_.emplace_back();
+    }
+    return true;
+  }
+
+  static void ShiftNodeRefs(json& value, int offset) {
+    if (value.is_object() && value.contains("node") && value["node"].is_number_integer()) {
+      value["node"] = value["node"].get<int>() + offset;
+      return;
+    }
+    if (value.is_structured())
+      for (auto& item : value) ShiftNodeRefs(item, offset);
+  }
+
+  bool AddComponent(const json& c, size_t node) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      return Fail(Where(node) + ": a component needs \"type\""), false;
+    const std::string typeName = c["type"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    if (!type) return Fail(Where(node) + ": unknown component type \"" + typeName + "\""), false;
+    json fields = c;
+    fields.erase("type");
+    for (const auto& [field, value] : fields.items())
+      if (!type->FindField(field)) return Fail(Where(node) + ": " + typeName + " has no field \"" + field + "\""), false;
+    // On a copy of a template, a listed component of a type the copy already has overrides its fields.
+    auto& components = tree_.nodes[node].components;
+    for (size_t k = 0; k < components.size(); ++k) {
+      if (components[k].type != type) continue;
+      for (const auto& [field, value] : fields.items()) {
+        components[k].fields[field] = value;
+        holders_[node].push_back({k, field});
+      }
+      return true;
+    }
+    for (const auto& [field, value] : fields.items()) holders_[node].push_back({components.size(), field});
+    components.push_back({type, std::move(fields)});
+    return true;
+  }
+
+  std::optional<int> FindPath(size_t from, const std::string& path) const {
+    if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0 || path == "." || path == "..") {
+      int at = static_cast<int>(from);
+      std::stringstream parts(path);
+      std::string part;
+      while (std::getline(parts, part, '/')) {
+        if (part == "." || part.empty()) continue;
+        if (part == "..") {
+          if (at < 0 || tree_.nodes[static_cast<size_t>(at)].parent < 0) return std::nullopt;
+          at = tree_.nodes[static_cast<size_t>(at)].parent;
+          continue;
+        }
+        int found = -1;
+        for (size_t i = static_cast<size_t>(at) + 1; i < tree_.nodes.size() && found < 0; ++i)
+          if (tree_.nodes[i].parent == at && tree_.nodes[i].name == part) found = static_cast<int>(i);
+        if (found < 0) return std::nullopt;
+        at = found;
+      }
+      return at;
+    }
+    for (size_t i = 0; i < paths_.size(); ++i)
+      if (paths_[i] == path) return static_cast<int>(i);
+    return std::nullopt;
+  }
+
+  bool ResolveRefs(json& value, size_t node, const std::string& where) {
+    if (value.is_object() && value.contains("ref")) {
+      if (!value["ref"].is_string()) return Fail(where + ": \"ref\" must be an object path"), false;
+      const std::string path = value["ref"].get<std::string>();
+      auto target = FindPath(node, path);
+      if (!target) return Fail(where + ": no object \"" + path + "\" in this file"), false;
+      json resolved{{"node", *target}};
+      if (value.contains("index")) resolved["index"] = value["index"];
+      value = std::move(resolved);
+      return true;
+    }
+    if (value.is_structured())
+      for (auto& item : value)
+        if (!ResolveRefs(item, node, where)) return false;
+    return true;
+  }
+
+  bool ResolveReferences() {
+    for (size_t n = 0; n < tree_.nodes.size(); ++n)
+      for (const auto& [k, field] : holders_[n]) {
+        TemplateComponent& c = tree_.nodes[n].components[k];
+        if (!ResolveRefs(c.fields[field], n, Where(n) + ": " + c.type->name + "." + field)) return false;
+      }
+    return true;
+  }
+
+  // Reads every field into a throw-away instance, so wrong value types are found now, with the
+  // file and object named, rather than when the template is first used.
+  bool CheckFields() {
+    std::vector<GameObject*> nothing(tree_.nodes.size(), nullptr);
+    FieldReadContext ctx;
+    ctx.nodes = &nothing;
+    ctx.assets = &assets_;
+    for (size_t n = 0; n < tree_.nodes.size(); ++n)
+      for (const auto& [k, field] : holders_[n]) {
+        const TemplateComponent& c = tree_.nodes[n].components[k];
+        if (!c.type->create) return Fail(Where(n) + ": " + c.type->name + " cannot be placed in a file"), false;
+        auto probe = c.type->create();
+        ctx.error.clear();
+        if (!c.type->FindField(field)->read(*probe, c.fields[field], ctx))
+          return Fail(Where(n) + ": " + c.type->name + "." + field + ": " + ctx.error), false;
+      }
+    return true;
+  }
+
+  std::string source_;
+  AssetLibrary& assets_;
+  ObjectTemplate tree_;
+  std::vector<std::string> paths_;
+  std::vector<std::vector<std::pair<size_t, std::string>>> holders_;  // per node: (component, field) set here
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<ObjectTemplate> ParseTemplate(const json& description, const std::string& source, AssetLibrary& assets,
+                                            std::string& error) {
+  TemplateParser parser(source, assets);
+  auto tree = parser.Parse(description);
+  if (!tree) error = parser.error();
+  return tree;
+}
+
+std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file, const std::string& name,
+                                               AssetLibrary& assets, std::string& error) {
+  auto text = ReadTextFile(file, error);
+  if (!text) return std::nullopt;
+  auto description = ParseJson(*text, file.string(), error);
+  if (!description) return std::nullopt;
+  auto tree = ParseTemplate(*description, file.string(), assets, error);
+  if (tree) tree->name = name;
+  return tree;
+}
+
+void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot) {
+  assets.SetLoader<ObjectTemplate>([&assets, assetsRoot](const std::string& name, std::string& error)
+                                       -> std::shared_ptr<ObjectTemplate> {
+    if (!IsSafeAssetName(name)) {
+      error = "bad template name \"" + name + "\"";
+      return nullptr;
+    }
+    auto tree = LoadTemplateFile(assetsRoot / "templates" / (name + ".json"), name, assets, error);
+    return tree ? std::make_shared<ObjectTemplate>(std::move(*tree)) : nullptr;
+  });
+  assets.SetLoader<TextAsset>([assetsRoot](const std::string& name, std::string& error) -> std::shared_ptr<TextAsset> {
+    if (!IsSafeAssetName(name)) {
+      error = "bad text asset name \"" + name + "\"";
+      return nullptr;
+    }
+    auto text = ReadTextFile(assetsRoot / "text" / (name + ".txt"), error);
+    return text ? std::make_shared<TextAsset>(TextAsset{std::move(*text)}) : nullptr;
+  });
+}
+
+bool RegisterScenes(Engine& engine, const std::filesystem::path& assetsRoot, std::string& error) {
+  const auto indexFile = assetsRoot / "scenes" / "index.json";
+  auto text = ReadTextFile(indexFile, error);
+  if (!text) return false;
+  auto list = ParseJson(*text, indexFile.string(), error);
+  if (!list) return false;
+  if (!list->is_array()) {
+    error = indexFile.string() + ": expected a list of scene names";
+    return false;
+  }
+  for (const json& entry : *list) {
+    if (!entry.is_string() || !IsSafeAssetName(entry.get<std::string>())) {
+      error = indexFile.string() + ": scene names must be plain names";
+      return false;
+    }
+    const std::string name = entry.get<std::string>();
+    const auto file = assetsRoot / "scenes" / (name + ".json");
+    // Parsed now so a bad scene file is reported at start, not when the player reaches it.
+    auto tree = LoadTemplateFile(file, name, engine.assets(), error);
+    if (!tree) return false;
+    auto shared = std::make_shared<const ObjectTemplate>(std::move(*tree));
+    engine.AddScene({name, [shared](Engine& e) {
+                       std::string problem;
+                       if (!e.Instantiate(*shared, nullptr, &problem))
+                         std::fprintf(stderr, "aileron: scene %s: %s\n", shared->name.c_str(), problem.c_str());
+                     }});
+  }
+  return true;
+}
+
+std::filesystem::path FindAssetsRoot(const std::optional<std::string>& commandLine) {
+  if (commandLine) return *commandLine;
+  if (const char* env = std::getenv("AILERON_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec)
+    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+      if (std::filesystem::exists(dir / "assets" / "scenes" / "index.json")) return dir / "assets";
+  return "assets";
+}
+
+}  // namespace ail::content
