@@ -1,0 +1,29 @@
+// The `aileron` program: the windowed game, the headless runner and the support commands.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+  using namespace ail::app;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "aileron: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (!options->command.empty()) {
+    std::fprintf(stderr, "aileron: unknown command \"%s\"\n%s", options->command[0].c_str(), UsageText());
+    return 2;
+  }
+  if (options->headless) return RunHeadless(*options);
+  std::fprintf(stderr, "aileron: the windowed game is not built yet; use --headless\n");
+  return 1;
+}

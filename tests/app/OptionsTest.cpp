@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace ail::app {
+namespace {
+
+TEST(Options, ParsesTheHeadlessRunAndSubCommands) {
+  std::string error;
+  auto o = ParseOptions({"--headless", "--scene", "Mission", "--steps", "120", "--seed", "7", "--data-dir", "/tmp/x"},
+                        error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->scene, "Mission");
+  EXPECT_EQ(o->steps, 120);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+
+  o = ParseOptions({"--assets", "a", "save", "show", "--weird-file-name"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->command, (std::vector<std::string>{"save", "show", "--weird-file-name"}))
+      << "words after a sub-command are its own";
+}
+
+TEST(Options, RefusesMistakesWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--steps"}, "--steps needs a whole number"},
+      {{"--steps", "-3"}, "--steps needs a whole number from 0 to 1000000000, not \"-3\""},
+      {{"--seconds", "ten"}, "--seconds needs a number of seconds from 0 to 10000000, not \"ten\""},
+      {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 10000000, not \"nan\""},
+      {{"--seconds", "1", "--steps", "2"}, "give --seconds or --steps, not both"},
+      {{"--scene", ""}, "--scene needs a value"},
+      {{"--fly"}, "unknown option --fly"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(c.args, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace ail::app
