@@ -1,0 +1,39 @@
+// The process-wide device and its memory-only stand-in.
+#include "platform/device/Device.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device/TempDir.h"
+
+namespace ail {
+namespace {
+
+TEST(Device, InstalledDeviceKeepsSettingsInItsDataDir) {
+  InstallDevice(nullptr);
+  EXPECT_TRUE(device().dataDir.empty());
+  device().settings.SetInt("tips_i", 3);  // memory only: fine, nothing on disk
+  EXPECT_EQ(device().settings.GetInt("tips_i"), 3);
+
+  test::TempDir dir;
+  InstallDevice(std::make_unique<Device>(dir.path()));
+  EXPECT_EQ(device().dataDir, dir.path());
+  EXPECT_FALSE(device().settings.HasKey("tips_i"));
+  device().settings.SetInt("splash_i", 2);
+  EXPECT_EQ(SettingsStore(dir / "settings.json").GetInt("splash_i"), 2);
+  EXPECT_FALSE(device().systemLanguage.empty());
+
+  InstallDevice(nullptr);  // back to a fresh stand-in
+  EXPECT_TRUE(device().dataDir.empty());
+  EXPECT_FALSE(device().settings.HasKey("tips_i"));
+}
+
+TEST(Device, OnlyWebLinksAreOpened) {
+  for (const char* url : {"file:///etc/passwd", "/usr/bin/xterm", "", "javascript:alert(1)"}) {
+    testing::internal::CaptureStderr();
+    Device::OpenUrlInBrowser(url);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a web link"), std::string::npos) << url;
+  }
+}
+
+}  // namespace
+}  // namespace ail
