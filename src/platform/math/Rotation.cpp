@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -50,6 +51,46 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   right = glm::normalize(right);
   const glm::vec3 trueUp = glm::cross(f, right);
   return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, f)));
+}
+
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
+  const float lf = glm::length(from), lt = glm::length(to);
+  if (lf < 1e-9f || lt < 1e-9f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 f = from / lf, t = to / lt;
+  const float c = glm::dot(f, t);
+  if (c < -0.999999f) {  // opposite: half a turn about any perpendicular axis
+    const glm::vec3 other = std::abs(f.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(glm::cross(f, other)));
+  }
+  // Half-angle form: q = (1 + cos, sin × axis), normalised.
+  const glm::vec3 axis = glm::cross(f, t);
+  return glm::normalize(glm::quat(1.0f + c, axis.x, axis.y, axis.z));
+}
+
+float Angle(const glm::quat& a, const glm::quat& b) {
+  const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+  return d > 1.0f - 1e-6f ? 0.0f : glm::degrees(2.0f * std::acos(d));
+}
+
+glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) {
+  glm::quat to = b;
+  float c = glm::dot(a, b);
+  if (c < 0.0f) {  // q and -q are the same rotation; take the one on the shorter arc
+    to = -b;
+    c = -c;
+  }
+  if (c > 0.9995f) return glm::normalize(a + (to - a) * t);  // nearly equal: lerp is exact enough
+  const float angle = std::acos(std::min(c, 1.0f));
+  const float s = std::sin(angle);
+  return glm::normalize(a * (std::sin((1.0f - t) * angle) / s) + to * (std::sin(t * angle) / s));
+}
+
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+
+glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
+  const float angle = Angle(from, to);
+  if (angle <= maxDegrees || angle == 0.0f) return to;
+  return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 }  // namespace ail
