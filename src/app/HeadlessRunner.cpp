@@ -12,7 +12,7 @@ namespace ail::app {
 int RunHeadless(const Options& options) {
   Engine engine;
   std::string error;
-  if (!SetUpEngine(engine, options, error)) {
+  if (!SetUpDevice(options, error) || !SetUpEngine(engine, options, error)) {
     std::fprintf(stderr, "aileron: %s\n", error.c_str());
     return 1;
   }

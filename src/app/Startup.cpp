@@ -3,8 +3,17 @@
 #include <charconv>
 
 #include "content/ContentLoader.h"
+#include "platform/device/DataDir.h"
+#include "platform/device/Device.h"
 
 namespace ail::app {
+
+bool SetUpDevice(const Options& options, std::string& error) {
+  const auto dataDir = ResolveDataDir(options.dataDir, &error);
+  if (dataDir.empty()) return false;
+  InstallDevice(std::make_unique<Device>(dataDir));
+  return true;
+}
 
 bool SetUpEngine(Engine& engine, const Options& options, std::string& error) {
   if (options.seed) engine.SetSceneSeed(*options.seed);
