@@ -1,0 +1,26 @@
+#pragma once
+// The ears of the scene, on the active camera's object. With several, the first active one
+// listens; with none, sound is heard from the world origin.
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+
+namespace ail {
+
+class AudioSystem;
+
+class AudioListener : public Component {
+  AIL_COMPONENT(AudioListener)
+
+ public:
+  ~AudioListener() override;
+
+ protected:
+  void OnAttached() override;
+  void OnDetached() override;
+
+ private:
+  friend class AudioSystem;
+  AudioSystem* system_ = nullptr;
+};
+
+}  // namespace ail
