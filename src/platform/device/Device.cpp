@@ -19,7 +19,9 @@ std::unique_ptr<Device>& Installed() {
 }  // namespace
 
 Device::Device(std::filesystem::path dataDirectory)
-    : dataDir(std::move(dataDirectory)), settings(dataDir / "settings.json"), systemLanguage(SystemLanguage()) {}
+    : dataDir(std::move(dataDirectory)),
+      settings(dataDir.empty() ? std::filesystem::path() : dataDir / "settings.json"),
+      systemLanguage(SystemLanguage()) {}
 
 void Device::OpenUrlInBrowser(const std::string& url) {
   // Only web links: anything else handed to xdg-open could start a local program.

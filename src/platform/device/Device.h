@@ -14,7 +14,8 @@ namespace ail {
 
 struct Device {
   Device() = default;
-  // Settings persisted in dataDir/"settings.json"; language from the environment.
+  // Settings persisted in dataDir/"settings.json" (memory only for an empty dataDir); language
+  // from the environment.
   explicit Device(std::filesystem::path dataDirectory);
 
   std::filesystem::path dataDir;  // empty: no files may be written

@@ -25,6 +25,10 @@ TEST(Device, InstalledDeviceKeepsSettingsInItsDataDir) {
   InstallDevice(nullptr);  // back to a fresh stand-in
   EXPECT_TRUE(device().dataDir.empty());
   EXPECT_FALSE(device().settings.HasKey("tips_i"));
+
+  InstallDevice(std::make_unique<Device>(std::filesystem::path()));  // no data dir: nothing on disk
+  EXPECT_TRUE(device().settings.path().empty());
+  InstallDevice(nullptr);
 }
 
 TEST(Device, OnlyWebLinksAreOpened) {
