@@ -1,0 +1,39 @@
+#include "mission/FingerMove.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace ail {
+
+AIL_REGISTER_COMPONENT(FingerMove, Behaviour) {
+  f.Add("isRotate", &FingerMove::isRotate);
+  f.Add("isBlink", &FingerMove::isBlink);
+  f.Add("moveDir", &FingerMove::moveDir);
+  f.Add("freq", &FingerMove::freq);
+  f.Add("mag", &FingerMove::mag);
+  f.Add("phase", &FingerMove::phase);
+}
+
+float FingerMove::Wave(double seconds) const {
+  return static_cast<float>(std::sin(6.28 * (freq * seconds + phase)));
+}
+
+void FingerMove::Animate(double seconds) {
+  float s = Wave(seconds);
+  if (isRotate) {
+    glm::vec3 e = transform().localEulerAngles();
+    transform().SetLocalEulerAngles({e.x, e.y, mag * s});
+  } else if (isBlink) {
+    alpha = 0.5f * s + 0.6f;
+  } else {
+    transform().SetLocalPosition(orgPos + moveDir * mag * s);
+  }
+}
+
+void FingerMove::OnSceneStart() { orgPos = transform().localPosition(); }
+
+void FingerMove::OnFrame() { Animate(engine().time().realtimeSinceStartup); }
+
+}  // namespace ail

@@ -1,0 +1,64 @@
+#include "mission/GameControl.h"
+
+#include "aircraft/Airplane.h"
+#include "mission/MissionCamera.h"
+#include "mission/TouchStick.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+
+namespace ail {
+
+AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
+  f.Add("gameMode", &GameControl::gameMode);
+  f.Add("mapID", &GameControl::mapID);
+  f.Add("skyID", &GameControl::skyID);
+  f.Add("playerID", &GameControl::playerID);
+  f.Add("controlMode", &GameControl::controlMode);
+  f.Add("invertY", &GameControl::invertY);
+  f.Add("calibrate", &GameControl::calibrate);
+  f.Add("isArcade", &GameControl::isArcade);
+  f.Add("isReplay", &GameControl::isReplay);
+  f.Add("bossState", &GameControl::bossState);
+  f.Add("gameState", &GameControl::gameState);
+  f.Add("GameCam", &GameControl::GameCam);
+  f.Add("ui_touchStick", &GameControl::ui_touchStick);
+  f.Add("ui_throttleValue", &GameControl::ui_throttleValue);
+}
+
+MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }
+
+const Objective* GameControl::currentObjective() const {
+  if (obj_index < 0 || static_cast<size_t>(obj_index) >= objectives.size()) return nullptr;
+  return &objectives[static_cast<size_t>(obj_index)];
+}
+
+void GameControl::UICalibrate() {
+  glm::vec3 a = Input::acceleration();
+  calibrate = {a.y, a.z};
+  device().settings.SetFloat("CalibX", calibrate.x);
+  device().settings.SetFloat("CalibY", calibrate.y);
+  if (Airplane* plane = player.get()) plane->calibrate = calibrate;
+  ResumeGame();
+}
+
+void GameControl::PauseTime() {
+  if (gameState == 2) {
+    gameState = 10;
+    engine().time().timeScale = 0.0f;
+  } else if (gameState == 10) {
+    ResumeGame();
+  }
+}
+
+void GameControl::ResumeGame() {
+  if (gameState != 10) return;
+  gameState = 2;
+  engine().time().timeScale = 1.0f;
+}
+
+void GameControl::UICamera() {
+  if (MissionCamera* cam = camera()) cam->NextView();
+}
+
+}  // namespace ail

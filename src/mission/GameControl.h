@@ -1,0 +1,68 @@
+#pragma once
+// The mission scene's controller: the hub every actor holds in `GCtrl`. This holds the state the
+// aircraft reads and writes each step (mission state, step counter, control settings, the
+// throttle slider's value, the distance flown, kill count) with the construction defaults; the
+// objective state machine builds on it.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "mission/Objective.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Ref.h"
+
+namespace ail {
+
+class Airplane;
+class MissionCamera;
+class TouchStick;
+
+class GameControl : public Behaviour {
+  AIL_COMPONENT(GameControl)
+
+ public:
+  // ---- the menu's choice and control settings ----
+  int gameMode = 0;
+  int mapID = 0;
+  int skyID = 0;
+  int playerID = 0;
+  int controlMode = 0;  // 0 tilt, 1 touch stick
+  int invertY = 0;      // 1: pushing the stick up lowers the nose
+  glm::vec2 calibrate{-0.7071f, -0.7071f};  // accelerometer (y, z) of the neutral attitude, in g
+  bool isArcade = true;  // copied into every aircraft the controller creates
+  int isReplay = 0;
+
+  // ---- mission state ----
+  Ref<Airplane> player;
+  std::vector<Objective> objectives;
+  int obj_index = 0;
+  int bossState = 0;
+  int gameState = 0;     // 1 starting, 2 playing, 3 complete, 4 failed, 10 paused
+  int64_t frame_i = 0;   // physics steps since the scene started
+  int planeKills = 0;
+  double distance = 0;   // sum of the player's forward speed per step, m/s; 30000 = 1 km
+
+  // ---- widgets the aircraft reads or drives ----
+  Ref<Behaviour> GameCam;        // the camera object's behaviour implementing MissionCamera
+  Ref<TouchStick> ui_touchStick;
+  float ui_throttleValue = 0;    // the throttle slider, 0..1, written by the slider widget
+  bool ui_gearDown = false;      // the gear icon: false shows ui_gearIcon[0] (up), true [1] (down)
+
+  MissionCamera* camera() const;
+  const Objective* currentObjective() const;
+
+  // The calibrate button: stores the accelerometer's current (y, z) reading as the neutral
+  // attitude, in the settings store and in the player's aircraft, then resumes play.
+  void UICalibrate();
+  // Pause key: toggles between playing (2) and frozen (10); the time scale follows.
+  void PauseTime();
+  // The view button: the camera steps to its next view.
+  void UICamera();
+  // Leaves the pause (10) for play (2).
+  void ResumeGame();
+
+  void OnStep() override { ++frame_i; }
+};
+
+}  // namespace ail

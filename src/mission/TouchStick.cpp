@@ -1,0 +1,46 @@
+#include "mission/TouchStick.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+
+namespace ail {
+
+AIL_REGISTER_COMPONENT(TouchStick, Behaviour) {
+  f.Add("nub", &TouchStick::nub);
+  f.Add("corners", &TouchStick::corners);
+}
+
+void TouchStick::SetUp(glm::vec2 c0, glm::vec2 c2) {
+  rect = {c0.x - kMargin, c0.y - kMargin, c2.x - c0.x + 2 * kMargin, c2.y - c0.y + 2 * kMargin};
+  width = c2.x - c0.x;
+  center = {c0.x + width / 2, c0.y + width / 2};  // the stick is square
+  setUp_ = true;
+}
+
+void TouchStick::Track(std::span<const Touch> touches) {
+  bool steered = false;
+  for (i = 0; i < static_cast<int>(touches.size()); ++i) {
+    glm::vec2 p = touches[static_cast<size_t>(i)].position;
+    if (p.x < rect.x || p.y < rect.y || p.x > rect.x + rect.z || p.y > rect.y + rect.w) continue;
+    if (width > 0) {
+      joystick = kGain * (p - center) / width;
+      joystick = glm::clamp(joystick, glm::vec2(-kLimit), glm::vec2(kLimit));
+    }
+    steered = true;
+    break;
+  }
+  if (!steered) joystick *= kDecay;
+  if (GameObject* knob = nub.get()) {
+    glm::vec3 local = knob->transform().localPosition();
+    knob->transform().SetLocalPosition({width * kNubTravel * joystick.x, width * kNubTravel * joystick.y, local.z});
+  }
+}
+
+void TouchStick::OnFrame() {
+  if (!setUp_) SetUp({corners.x, corners.y}, {corners.z, corners.w});
+  Track(Input::touches());
+}
+
+}  // namespace ail
