@@ -79,13 +79,14 @@ std::vector<float> GunShot(float variation, Noise& noise) {
   return shot;
 }
 
-// Machine guns: eight rounds in 0.48 s, each a little different; the last rings into the first.
+// Machine guns: eight rounds in 0.48 s, each a little different; the last rings into the first,
+// and the loop point falls between two rounds.
 std::vector<float> Gun() {
   std::vector<float> out(static_cast<size_t>(Samples(0.48f)));
   Noise noise(31);
   for (int k = 0; k < 8; ++k) {
     float variation = noise.Next();
-    MixWrapped(out, GunShot(variation, noise), Samples(0.06f * static_cast<float>(k)), 0.85f + 0.15f * variation);
+    MixWrapped(out, GunShot(variation, noise), Samples(0.03f + 0.06f * static_cast<float>(k)), 0.85f + 0.15f * variation);
   }
   return out;
 }
@@ -163,7 +164,7 @@ std::vector<float> Click() {
 
 std::vector<float> Refusal() {
   Biquad soften(Kind::LowPass, 1400, 0.7f, kRate);
-  return Render(0.45f, [&](float t) {
+  return Render(0.6f, [&](float t) {
     float first = Square(220.0 * t) * AttackRelease(t, 0.005f, 0.13f, 0.03f);
     float second = Square(165.0 * t) * AttackRelease(t - 0.2f, 0.005f, 0.16f, 0.04f);
     return soften.Process(first + second);
