@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -51,7 +52,10 @@ bool IntFromJson(const json& j, int32_t& out) {
   return true;
 }
 
-void Report(const std::string& message) { std::fprintf(stderr, "settings: %s\n", message.c_str()); }
+template <typename... Args>
+void Report(fmt::format_string<Args...> format, Args&&... args) {
+  fmt::print(stderr, "settings: {}\n", fmt::format(format, std::forward<Args>(args)...));
+}
 
 }  // namespace
 
@@ -65,13 +69,13 @@ void SettingsStore::Load() {
   std::string error;
   const auto bytes = ReadFileBytes(path_, kMaxFileBytes, &error);
   if (!bytes) {
-    Report(error + "; starting with empty settings");
+    Report("{}; starting with empty settings", error);
     fileIsBad_ = true;
     return;
   }
   const json root = json::parse(bytes->begin(), bytes->end(), nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) {
-    Report("\"" + path_.string() + "\" is not a settings file; starting with empty settings");
+    Report("\"{}\" is not a settings file; starting with empty settings", path_.string());
     fileIsBad_ = true;
     return;
   }
@@ -91,7 +95,7 @@ void SettingsStore::Load() {
     }
   }
   if (skipped > 0) {
-    Report("ignored " + std::to_string(skipped) + " unreadable entries in \"" + path_.string() + "\"");
+    Report("ignored {} unreadable entries in \"{}\"", skipped, path_.string());
     fileIsBad_ = true;
   }
 }
@@ -161,12 +165,12 @@ bool SettingsStore::Save() {
     std::filesystem::rename(path_, aside, ec);
     if (ec && std::filesystem::exists(path_)) {
       if (!reportedWriteError_)
-        Report("cannot move the unreadable \"" + path_.string() + "\" aside (" + ec.message() +
-               "); settings are kept in memory only");
+        Report("cannot move the unreadable \"{}\" aside ({}); settings are kept in memory only", path_.string(),
+               ec.message());
       reportedWriteError_ = true;
       return false;
     }
-    if (!ec) Report("kept the unreadable settings file as \"" + aside.string() + "\"");
+    if (!ec) Report("kept the unreadable settings file as \"{}\"", aside.string());
     fileIsBad_ = false;
   }
   json root = {{"int", json::object()}, {"float", json::object()}, {"string", json::object()}};
@@ -179,7 +183,7 @@ bool SettingsStore::Save() {
   const std::string text = root.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
   std::string error;
   if (!WriteTextFileAtomic(path_, text, &error)) {
-    if (!reportedWriteError_) Report(error + "; settings are kept in memory only");
+    if (!reportedWriteError_) Report("{}; settings are kept in memory only", error);
     reportedWriteError_ = true;
     return false;
   }

@@ -200,8 +200,8 @@ bool IsStandard(std::string_view format, char& letter, int& precision) {
 }
 
 std::string Apply(Decimal d, std::string_view format, const std::string& general) {
-  char letter;
-  int precision;
+  char letter = 0;
+  int precision = -1;
   if (format.empty()) return general;
   if (!IsStandard(format, letter, precision)) return ApplyCustom(std::move(d), format);
   switch (letter) {
@@ -211,13 +211,14 @@ std::string Apply(Decimal d, std::string_view format, const std::string& general
       const bool minus = !digits.empty() && digits[0] == '-';
       if (minus) digits.erase(0, 1);
       if (static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
-      return minus ? "-" + digits : digits;
+      if (minus) digits.insert(digits.begin(), '-');
+      return digits;
     }
     case 'F':
     case 'N': {
       const int decimals = precision < 0 ? 2 : precision;
       std::string custom = letter == 'N' ? "#,##0" : "0";
-      if (decimals > 0) custom += "." + std::string(static_cast<size_t>(decimals), '0');
+      if (decimals > 0) custom.append(1, '.').append(static_cast<size_t>(decimals), '0');
       return ApplyCustom(std::move(d), custom);
     }
     default:
@@ -237,8 +238,8 @@ template <typename F>
 std::string FormatFloating(F value, std::string_view format, int significant) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char letter;
-  int precision;
+  char letter = 0;
+  int precision = -1;
   const bool general = format.empty() || (IsStandard(format, letter, precision) && letter == 'G');
   if (general && value == 0) return "0";  // also for -0
   return Apply(FromFloating(value, significant), format, general ? General(fmt::format("{}", value)) : "");
