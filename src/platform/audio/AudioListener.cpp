@@ -10,7 +10,8 @@ AIL_REGISTER_COMPONENT(AudioListener, Component) {}
 
 AudioListener::~AudioListener() { OnDetached(); }
 
-void AudioListener::OnAttached() {
+void AudioListener::Register() {
+  if (system_) return;
   if (auto* s = engine().system<AudioSystem>()) {
     s->listeners_.push_back(this);
     system_ = s;

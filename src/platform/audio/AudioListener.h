@@ -15,11 +15,15 @@ class AudioListener : public Component {
   ~AudioListener() override;
 
  protected:
-  void OnAttached() override;
+  void OnAttached() override { Register(); }
+  void OnActiveChanged(bool active) override {
+    if (active) Register();  // the system may have been added after the listener
+  }
   void OnDetached() override;
 
  private:
   friend class AudioSystem;
+  void Register();
   AudioSystem* system_ = nullptr;
 };
 

@@ -34,8 +34,12 @@ AudioSystem* AudioSource::System() {
 void AudioSource::OnAttached() { System(); }
 
 void AudioSource::OnActiveChanged(bool active) {
-  if (!active) Stop();
-  else if (playOnAwake && clip) Play();
+  if (!active) {
+    Stop();
+    return;
+  }
+  System();  // the system may have been added after the source
+  if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDetached() {

@@ -9,41 +9,52 @@
 namespace ail {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFF));
-  out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Little-endian fields into a buffer sized up front.
+class ByteWriter {
+ public:
+  explicit ByteWriter(size_t size) : bytes_(size) {}
+  void Put16(uint32_t v) {
+    bytes_[at_++] = static_cast<uint8_t>(v & 0xFF);
+    bytes_[at_++] = static_cast<uint8_t>((v >> 8) & 0xFF);
+  }
+  void Put32(uint32_t v) {
+    Put16(v & 0xFFFF);
+    Put16(v >> 16);
+  }
+  void PutTag(const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) bytes_[at_++] = static_cast<uint8_t>(tag[i]);
+  }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  size_t at_ = 0;
+};
 
 }  // namespace
 
 std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
   const auto dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
   const auto rate = static_cast<uint32_t>(clip.sampleRate());
-  std::vector<uint8_t> out;
-  out.reserve(44 + dataBytes);
-  PutTag(out, "RIFF");
-  Put32(out, 36 + dataBytes);
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put32(out, 16);        // format chunk size
-  Put16(out, 1);         // PCM
-  Put16(out, 1);         // mono
-  Put32(out, rate);
-  Put32(out, rate * 2);  // bytes per second
-  Put16(out, 2);         // bytes per frame
-  Put16(out, 16);        // bits per sample
-  PutTag(out, "data");
-  Put32(out, dataBytes);
+  ByteWriter out(44 + dataBytes);
+  out.PutTag("RIFF");
+  out.Put32(36 + dataBytes);
+  out.PutTag("WAVE");
+  out.PutTag("fmt ");
+  out.Put32(16);        // format chunk size
+  out.Put16(1);         // PCM
+  out.Put16(1);         // mono
+  out.Put32(rate);
+  out.Put32(rate * 2);  // bytes per second
+  out.Put16(2);         // bytes per frame
+  out.Put16(16);        // bits per sample
+  out.PutTag("data");
+  out.Put32(dataBytes);
   for (float s : clip.samples()) {
     auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-    Put16(out, static_cast<uint16_t>(v));
+    out.Put16(static_cast<uint16_t>(v));
   }
-  return out;
+  return out.Take();
 }
 
 bool WriteWav(const std::string& path, const AudioClip& clip, std::string& error) {

@@ -81,6 +81,24 @@ TEST_F(SpatialMixTest, GainFollowsTheListenerDistanceVolumeAndMaster) {
   EXPECT_NEAR(Mix().gain, 0.4f, 1e-4f);
 }
 
+TEST(AudioSystemLate, FindsSourcesAndListenersMadeBeforeIt) {
+  Engine engine;
+  GameObject* camera = engine.CreateObject("camera");
+  camera->SetActive(false);
+  camera->AddComponent<AudioListener>();
+  GameObject* speaker = engine.CreateObject("speaker");
+  speaker->SetActive(false);
+  auto* source = speaker->AddComponent<AudioSource>();
+  auto* audio = engine.AddSystem(AudioSystem::Create(/*silent=*/true));
+  camera->SetActive(true);
+  speaker->SetActive(true);
+  EXPECT_TRUE(audio->listener());
+  source->clip = std::make_shared<AudioClip>("c", 100, std::vector<float>(100));
+  source->Play();
+  audio->Update(2.0f);
+  EXPECT_FALSE(source->isPlaying());  // the system advanced it
+}
+
 TEST_F(SpatialMixTest, DirectionIsInTheListenersFrame) {
   speaker->transform().SetPosition({0, 0, 10});
   // Turned 90 degrees right (clockwise about y, looking down): +z now lies to the listener's left.
