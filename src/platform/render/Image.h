@@ -1,19 +1,46 @@
 #pragma once
 // A CPU-side RGBA8 image: generated sprites, glyph atlases, loaded PNGs, screenshots. The renderer
-// uploads it on first use and again whenever `version` changes.
+// uploads it on first use and again whenever `version` changes. Every image has its own `uid`
+// (copies get a new one), so the renderer's texture cache never mistakes a new image for a freed
+// one that had the same address.
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ail {
+
+uint64_t NextRenderResourceUid();
 
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width × height × 4 bytes, rows top to bottom
   uint32_t version = 1;       // bump after changing the pixels
+  uint64_t uid = NextRenderResourceUid();
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+  Image(const Image& o) : width(o.width), height(o.height), rgba(o.rgba), version(o.version) {}
+  Image& operator=(const Image& o) {
+    if (this != &o) {
+      width = o.width;
+      height = o.height;
+      rgba = o.rgba;
+      ++version;
+    }
+    return *this;
+  }
+  Image(Image&& o) noexcept : width(o.width), height(o.height), rgba(std::move(o.rgba)), version(o.version) {}
+  Image& operator=(Image&& o) noexcept {
+    if (this != &o) {
+      width = o.width;
+      height = o.height;
+      rgba = std::move(o.rgba);
+      ++version;
+    }
+    return *this;
+  }
   uint8_t* pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };

@@ -1,0 +1,29 @@
+#pragma once
+// Draws a mesh with a material at its object's pose. Culled by the camera's frustum and by the
+// cull distance of the object's layer (measured to the mesh's bounding sphere).
+#include <memory>
+
+#include "platform/core/Fields.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderComponent.h"
+
+namespace ail {
+
+class MeshRenderer : public RenderComponent {
+  AIL_COMPONENT(MeshRenderer)
+ public:
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;  // shared with every renderer that names it
+  bool castShadows = false;  // the game's blob shadow follows this object
+
+  // A copy of the material owned by this renderer, made on first call, so that changes (a fading
+  // ship) touch this object only.
+  Material& InstanceMaterial();
+  void Collect(RenderQueue& queue) const override;
+
+ private:
+  bool ownMaterial_ = false;
+};
+
+}  // namespace ail

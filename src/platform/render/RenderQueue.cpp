@@ -1,0 +1,86 @@
+#include "platform/render/RenderQueue.h"
+
+#include <algorithm>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace ail {
+
+void RenderQueue::Reset(const CameraView& view) {
+  view_ = &view;
+  opaque_.clear();
+  transparent_.clear();
+  dynamic_.clear();
+  transparentOrder_.clear();
+  vertices_.clear();
+  indices_.clear();
+  open_ = false;
+  culled_ = 0;
+}
+
+void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance) {
+  (material.blend == BlendMode::Opaque ? opaque_ : transparent_).push_back({&mesh, &material, model, distance});
+}
+
+void RenderQueue::BeginDynamic(const Material& material, float distance) {
+  if (open_) EndDynamic();
+  if (!dynamic_.empty() && dynamic_.back().material == &material &&
+      dynamic_.back().firstIndex + dynamic_.back().indexCount == indices_.size()) {
+    DynamicDraw& last = dynamic_.back();
+    last.distance = std::min(last.distance, distance);
+    open_ = true;
+    return;
+  }
+  DynamicDraw d;
+  d.material = &material;
+  d.firstVertex = static_cast<uint32_t>(vertices_.size());
+  d.firstIndex = static_cast<uint32_t>(indices_.size());
+  d.distance = distance;
+  dynamic_.push_back(d);
+  open_ = true;
+}
+
+void RenderQueue::AddQuad(const DynamicVertex& a, const DynamicVertex& b, const DynamicVertex& c, const DynamicVertex& d) {
+  if (!open_) return;
+  const uint32_t base = static_cast<uint32_t>(vertices_.size()) - dynamic_.back().firstVertex;
+  vertices_.push_back(a);
+  vertices_.push_back(b);
+  vertices_.push_back(c);
+  vertices_.push_back(d);
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+}
+
+void RenderQueue::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                          const glm::vec4& color) {
+  AddQuad(DynamicVertex{a, color, {0, 1}}, DynamicVertex{b, color, {1, 1}}, DynamicVertex{c, color, {1, 0}},
+          DynamicVertex{d, color, {0, 0}});
+}
+
+void RenderQueue::EndDynamic() {
+  if (!open_) return;
+  open_ = false;
+  DynamicDraw& d = dynamic_.back();
+  d.vertexCount = static_cast<uint32_t>(vertices_.size()) - d.firstVertex;
+  d.indexCount = static_cast<uint32_t>(indices_.size()) - d.firstIndex;
+  if (d.indexCount == 0) dynamic_.pop_back();
+}
+
+void RenderQueue::Sort() {
+  if (open_) EndDynamic();
+  std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    if (a.material->uid() != b.material->uid()) return a.material->uid() < b.material->uid();
+    return a.mesh->uid() < b.mesh->uid();
+  });
+  for (int i = 0; i < static_cast<int>(transparent_.size()); ++i) transparentOrder_.push_back(i);
+  for (int i = 0; i < static_cast<int>(dynamic_.size()); ++i) transparentOrder_.push_back(-i - 1);
+  auto key = [this](int i) {
+    const Material* m = i >= 0 ? transparent_[i].material : dynamic_[-i - 1].material;
+    const float d = i >= 0 ? transparent_[i].distance : dynamic_[-i - 1].distance;
+    return std::pair(m->renderQueue, -d);
+  };
+  std::stable_sort(transparentOrder_.begin(), transparentOrder_.end(), [&](int a, int b) { return key(a) < key(b); });
+}
+
+}  // namespace ail

@@ -1,0 +1,170 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderComponent.h"
+#include "platform/render/Screenshot.h"
+
+namespace ail {
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+template <class T>
+void RemoveItem(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Register(Camera* camera) {
+  AddOnce(cameras_, camera);
+  const glm::ivec2 size = backend_->targetSize();
+  camera->pixelWidth = size.x;
+  camera->pixelHeight = size.y;
+}
+void RenderSystem::Unregister(Camera* camera) { RemoveItem(cameras_, camera); }
+void RenderSystem::Register(Light* light) { AddOnce(lights_, light); }
+void RenderSystem::Unregister(Light* light) { RemoveItem(lights_, light); }
+void RenderSystem::Register(RenderComponent* renderer) { AddOnce(renderers_, renderer); }
+void RenderSystem::Unregister(RenderComponent* renderer) { RemoveItem(renderers_, renderer); }
+
+Camera* RenderSystem::mainCamera() const {
+  Camera* best = nullptr;
+  for (Camera* c : cameras_) {
+    if (!c->enabled) continue;
+    if (c->CompareTag("MainCamera")) return c;
+    if (!best || c->depth < best->depth) best = c;
+  }
+  return best;
+}
+
+void RenderSystem::AddOverlay(OverlaySource source) { overlays_.push_back(std::move(source)); }
+
+void RenderSystem::RequestScreenshot(std::string path) {
+  screenshotPath_ = std::move(path);
+  screenshotError_.clear();
+}
+
+SunLight RenderSystem::CurrentSun() const {
+  SunLight sun;
+  for (const Light* light : lights_) {
+    if (!light->enabled) continue;
+    sun.direction = light->transform().forward();
+    sun.color = light->color * light->intensity;
+    break;
+  }
+  return sun;
+}
+
+void RenderSystem::OnFrame(Engine& engine) {
+  const Time& t = engine.time();
+  Render(t.deltaTime, t.unscaledDeltaTime, static_cast<float>(t.fixedTime));
+}
+
+void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTime) {
+  RenderStats stats;
+  const float ms = wallSeconds * 1000.0f;
+  stats.frameMs = stats_.frameMs > 0 ? stats_.frameMs + (ms - stats_.frameMs) * 0.05f : ms;
+  debugOverlay_.AddSample(ms);
+
+  // Advancing may remove nothing, but renderers can (un)register while iterating: index loop.
+  for (size_t i = 0; i < renderers_.size(); ++i)
+    if (renderers_[i]->enabled) renderers_[i]->Advance(deltaSeconds);
+
+  const glm::ivec2 size = backend_->targetSize();
+  FrameInputs frame;
+  frame.environment = &environment_;
+  frame.sun = CurrentSun();
+  frame.time = physicsTime;
+
+  backend_->BeginFrame();
+  stats_.drawCalls = 0;
+  stats_.triangles = 0;
+  stats_.culled = 0;
+  drawOrder_.clear();
+  for (Camera* c : cameras_)
+    if (c->enabled) drawOrder_.push_back(c);
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (Camera* c : drawOrder_) {
+    c->pixelWidth = size.x;
+    c->pixelHeight = size.y;
+    DrawCamera(*c, frame);
+  }
+  stats.drawCalls = stats_.drawCalls;
+  stats.triangles = stats_.triangles;
+  stats.culled = stats_.culled;
+  stats.cameras = static_cast<int>(drawOrder_.size());
+
+  // 2D on top: the sources in order, then the debug overlay (which shows the 3D figures).
+  overlayLists_.resize(overlays_.size() + 1);
+  for (size_t i = 0; i < overlays_.size(); ++i) {
+    overlayLists_[i].Clear();
+    overlays_[i](overlayLists_[i], size);
+  }
+  DrawList2D& debug = overlayLists_.back();
+  debug.Clear();
+  debugOverlay_.Build(debug, stats);
+  for (const DrawList2D& list : overlayLists_) {
+    if (list.batches.empty()) continue;
+    backend_->Draw2D(list);
+    stats.drawCalls += static_cast<int>(list.batches.size());
+    stats.triangles += static_cast<long long>(list.indices.size() / 3);
+  }
+
+  if (!screenshotPath_.empty()) {
+    Image shot;
+    if (!backend_->ReadPixels(shot)) screenshotError_ = "this renderer has no pixels to save";
+    else WritePng(shot, screenshotPath_, screenshotError_);
+    screenshotPath_.clear();
+  }
+  backend_->EndFrame();
+  stats_ = stats;
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
+  const CameraView view = CameraView::From(camera);
+  backend_->BeginCamera(view, frame);
+  if (camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color) {
+    backend_->DrawSky(view, frame);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
+  }
+  queue_.Reset(view);
+  for (const RenderComponent* r : renderers_)
+    if (r->enabled) r->Collect(queue_);
+  queue_.Sort();
+  stats_.culled += queue_.culled();
+  for (const MeshDraw& d : queue_.opaque()) {
+    backend_->DrawMesh(*d.mesh, *d.material, d.model);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
+  }
+  const auto& vertices = queue_.vertices();
+  const auto& indices = queue_.indices();
+  for (int i : queue_.transparentOrder()) {
+    if (i >= 0) {
+      const MeshDraw& d = queue_.transparentMeshes()[static_cast<size_t>(i)];
+      backend_->DrawMesh(*d.mesh, *d.material, d.model);
+      stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
+    } else {
+      const DynamicDraw& d = queue_.dynamicBatches()[static_cast<size_t>(-i - 1)];
+      backend_->DrawDynamic(std::span(vertices).subspan(d.firstVertex, d.vertexCount),
+                            std::span(indices).subspan(d.firstIndex, d.indexCount), *d.material);
+      stats_.triangles += d.indexCount / 3;
+    }
+    ++stats_.drawCalls;
+  }
+}
+
+}  // namespace ail
