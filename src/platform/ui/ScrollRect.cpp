@@ -128,7 +128,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   if (!viewport || !content.get()) return;
   dragging_ = true;
   velocity = glm::vec2(0.0f);
-  pointerStart_ = viewport->CanvasToLocal(e.position);
+  // From where the finger came down, so the content follows it exactly despite the drag threshold.
+  pointerStart_ = viewport->CanvasToLocal(e.pressPosition);
   contentStart_ = content.get()->anchoredPosition;
   if (onBeginDrag) onBeginDrag();
 }
