@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "data/GameSaveFields.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 
@@ -18,49 +19,6 @@ using nrbf::PrimitiveType;
 using nrbf::Value;
 
 enum ClassIndex : uint32_t { kGameSaveClass, kPlaneSaveClass, kCampaignSaveClass };
-enum class ArrayField { PlaneSave, CampaignSave, SceneUnlock };
-
-using ScalarField = std::variant<int64_t GAMESAVE::*, int32_t GAMESAVE::*, bool GAMESAVE::*, double GAMESAVE::*,
-                                 float GAMESAVE::*>;
-
-// GAMESAVE's members in stream order.
-struct GameSaveMember {
-  const char* name;
-  std::variant<ScalarField, ArrayField> field;
-};
-
-const GameSaveMember kGameSaveMembers[] = {
-    {"funds", &GAMESAVE::funds},
-    {"diamonds", &GAMESAVE::diamonds},
-    {"fuel", &GAMESAVE::fuel},
-    {"fuelTime", &GAMESAVE::fuelTime},
-    {"planeSave", ArrayField::PlaneSave},
-    {"campaignSave", ArrayField::CampaignSave},
-    {"sceneUnlock", ArrayField::SceneUnlock},
-    {"isAds", &GAMESAVE::isAds},
-    {"planeKills", &GAMESAVE::planeKills},
-    {"shipKills", &GAMESAVE::shipKills},
-    {"carKills", &GAMESAVE::carKills},
-    {"buildingKills", &GAMESAVE::buildingKills},
-    {"totalDeath", &GAMESAVE::totalDeath},
-    {"missionStarts", &GAMESAVE::missionStarts},
-    {"missionCompletes", &GAMESAVE::missionCompletes},
-    {"missionFails", &GAMESAVE::missionFails},
-    {"maxSurvivalWaves", &GAMESAVE::maxSurvivalWaves},
-    {"maxSurvivalKills", &GAMESAVE::maxSurvivalKills},
-    {"totalSurvivalWaves", &GAMESAVE::totalSurvivalWaves},
-    {"totalSurvivalKills", &GAMESAVE::totalSurvivalKills},
-    {"totalPlayTime", &GAMESAVE::totalPlayTime},
-    {"totalDistance", &GAMESAVE::totalDistance},
-    {"totalFundsEarned", &GAMESAVE::totalFundsEarned},
-    {"totalFundsBuy", &GAMESAVE::totalFundsBuy},
-    {"totalFundsSpent", &GAMESAVE::totalFundsSpent},
-    {"totalGoldEarned", &GAMESAVE::totalGoldEarned},
-    {"totalGoldBuy", &GAMESAVE::totalGoldBuy},
-    {"totalGoldSpent", &GAMESAVE::totalGoldSpent},
-    {"totalPercent", &GAMESAVE::totalPercent},
-};
-
 template <class T>
 constexpr PrimitiveType PrimitiveOf() {
   if constexpr (std::is_same_v<T, int64_t>) return PrimitiveType::Int64;

@@ -1,0 +1,19 @@
+#pragma once
+// The save as one JSON object with the record's field names in stream order, for support tools:
+// arrays as JSON arrays, aircraft and campaign entries as objects.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "data/GAMESAVE.h"
+
+namespace ail {
+
+nlohmann::ordered_json SaveToJson(const GAMESAVE& save);
+
+// The save the object describes: exactly the record's fields, each of its type and range (whole
+// numbers for integer fields, true or false for isAds), in the current layout with known codes.
+// Otherwise nullopt with `error` naming the first bad field.
+std::optional<GAMESAVE> SaveFromJson(const nlohmann::ordered_json& json, std::string* error = nullptr);
+
+}  // namespace ail
