@@ -233,6 +233,7 @@ class Airplane : public Target {
 
  private:
   Rigidbody* body_ = nullptr;
+  int calibrateCount_ = 0;  // the controller's calibration last copied
 };
 
 }  // namespace ail

@@ -52,6 +52,10 @@ void Airplane::UpdateControl() {
 void Airplane::PlayerControl() {
   GameControl* gc = GCtrl.get();
   if (!gc) return;
+  if (calibrateCount_ != gc->calibrateCount) {
+    calibrateCount_ = gc->calibrateCount;
+    calibrate = gc->calibrate;
+  }
   if (gc->frame_i < kOpeningHold) {
     joystick = glm::vec3(0.0f);
   } else {
@@ -70,7 +74,8 @@ void Airplane::PlayerControl() {
     if (gc->controlMode == 0 || gc->controlMode == 1)
       joystick += (gc->controlMode == 0 ? kTiltLag : kTouchLag) * (temp_acc - joystick);
     joystick.z = 0;
-    throttle = gc->ui_throttleValue > kThrottleDeadZone ? gc->ui_throttleValue : 0.0f;
+    float slider = gc->ThrottleSlider();
+    throttle = slider > kThrottleDeadZone ? slider : 0.0f;
   }
   gunOn = (gunOnTouch || gunOnPC) && sec_weapon != 4;
   SetShake(gunOn);

@@ -52,7 +52,7 @@ void Airplane::SetGearUp() {
   ShowGearUpColliders();
   if (body_) body_->SetCenterOfMass(CoM);
   if (isAI) return;
-  if (GCtrl) GCtrl->ui_gearDown = false;
+  if (GCtrl) GCtrl->ShowGearIcon(false);
   Enable(collisions, 2, false);
   MoveWheelsToLayer(kPlayerLayer, kWheelsUpLayer);
   ResetWheels();
@@ -65,7 +65,7 @@ void Airplane::SetGearDown() {
   ShowGearDownColliders();
   if (body_) body_->SetCenterOfMass(CoMLand);
   if (isAI) return;
-  if (GCtrl) GCtrl->ui_gearDown = true;
+  if (GCtrl) GCtrl->ShowGearIcon(true);
   if (collisions.size() > 2 && collisions[2]) {
     Enable(collisions, 1, false);
     Enable(collisions, 2, true);
@@ -99,7 +99,7 @@ void Airplane::ToggleGear() {
     if (body_) body_->SetCenterOfMass(CoM);
   }
   if (isAI) return;
-  if (GCtrl) GCtrl->ui_gearDown = lower;
+  if (GCtrl) GCtrl->ShowGearIcon(lower);
   if (lower) {
     if (collisions.size() > 2 && collisions[2]) {
       Enable(collisions, 1, false);

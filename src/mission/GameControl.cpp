@@ -1,11 +1,12 @@
 #include "mission/GameControl.h"
 
-#include "aircraft/Airplane.h"
 #include "mission/MissionCamera.h"
 #include "mission/TouchStick.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 namespace ail {
 
@@ -23,7 +24,9 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("gameState", &GameControl::gameState);
   f.Add("GameCam", &GameControl::GameCam);
   f.Add("ui_touchStick", &GameControl::ui_touchStick);
-  f.Add("ui_throttleValue", &GameControl::ui_throttleValue);
+  f.Add("ui_throttle", &GameControl::ui_throttle);
+  f.Add("ui_gear", &GameControl::ui_gear);
+  f.Add("ui_gearIcon", &GameControl::ui_gearIcon);
 }
 
 MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }
@@ -33,12 +36,23 @@ const Objective* GameControl::currentObjective() const {
   return &objectives[static_cast<size_t>(obj_index)];
 }
 
+float GameControl::ThrottleSlider() const {
+  ui::Slider* slider = ui_throttle.get();
+  return slider ? slider->value() : 0.0f;
+}
+
+void GameControl::ShowGearIcon(bool down) {
+  ui::Image* icon = ui_gear.get();
+  size_t k = down ? 1 : 0;
+  if (icon && k < ui_gearIcon.size()) icon->sprite = ui_gearIcon[k];
+}
+
 void GameControl::UICalibrate() {
   glm::vec3 a = Input::acceleration();
   calibrate = {a.y, a.z};
   device().settings.SetFloat("CalibX", calibrate.x);
   device().settings.SetFloat("CalibY", calibrate.y);
-  if (Airplane* plane = player.get()) plane->calibrate = calibrate;
+  ++calibrateCount;
   ResumeGame();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The mission scene's controller: the hub every actor holds in `GCtrl`. This holds the state the
 // aircraft reads and writes each step (mission state, step counter, control settings, the
-// throttle slider's value, the distance flown, kill count) with the construction defaults; the
-// objective state machine builds on it.
+// throttle slider and gear icon, the distance flown, kill count) with the construction defaults;
+// the objective state machine builds on it.
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "mission/Objective.h"
@@ -17,6 +18,11 @@ namespace ail {
 class Airplane;
 class MissionCamera;
 class TouchStick;
+namespace ui {
+class Image;
+class Slider;
+struct Sprite;
+}  // namespace ui
 
 class GameControl : public Behaviour {
   AIL_COMPONENT(GameControl)
@@ -30,6 +36,7 @@ class GameControl : public Behaviour {
   int controlMode = 0;  // 0 tilt, 1 touch stick
   int invertY = 0;      // 1: pushing the stick up lowers the nose
   glm::vec2 calibrate{-0.7071f, -0.7071f};  // accelerometer (y, z) of the neutral attitude, in g
+  int calibrateCount = 0;  // raised by each calibration; the player's aircraft then copies `calibrate`
   bool isArcade = true;  // copied into every aircraft the controller creates
   int isReplay = 0;
 
@@ -46,14 +53,19 @@ class GameControl : public Behaviour {
   // ---- widgets the aircraft reads or drives ----
   Ref<Behaviour> GameCam;        // the camera object's behaviour implementing MissionCamera
   Ref<TouchStick> ui_touchStick;
-  float ui_throttleValue = 0;    // the throttle slider, 0..1, written by the slider widget
-  bool ui_gearDown = false;      // the gear icon: false shows ui_gearIcon[0] (up), true [1] (down)
+  Ref<ui::Slider> ui_throttle;   // 0..1
+  Ref<ui::Image> ui_gear;
+  std::vector<std::shared_ptr<ui::Sprite>> ui_gearIcon;  // [0] gear up, [1] gear down
+
+  float ThrottleSlider() const;  // the slider's value, 0 without a slider
+  void ShowGearIcon(bool down);
 
   MissionCamera* camera() const;
   const Objective* currentObjective() const;
 
   // The calibrate button: stores the accelerometer's current (y, z) reading as the neutral
-  // attitude, in the settings store and in the player's aircraft, then resumes play.
+  // attitude, in the settings store and (through `calibrateCount`, before its next control pass)
+  // in the player's aircraft, then resumes play.
   void UICalibrate();
   // Pause key: toggles between playing (2) and frozen (10); the time scale follows.
   void PauseTime();

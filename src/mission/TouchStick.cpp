@@ -4,12 +4,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ail {
 
 AIL_REGISTER_COMPONENT(TouchStick, Behaviour) {
   f.Add("nub", &TouchStick::nub);
-  f.Add("corners", &TouchStick::corners);
+  f.Add("rt", &TouchStick::rt);
 }
 
 void TouchStick::SetUp(glm::vec2 c0, glm::vec2 c2) {
@@ -32,14 +33,16 @@ void TouchStick::Track(std::span<const Touch> touches) {
     break;
   }
   if (!steered) joystick *= kDecay;
-  if (GameObject* knob = nub.get()) {
-    glm::vec3 local = knob->transform().localPosition();
-    knob->transform().SetLocalPosition({width * kNubTravel * joystick.x, width * kNubTravel * joystick.y, local.z});
-  }
+  if (ui::RectTransform* knob = nub.get()) knob->anchoredPosition = width * kNubTravel * joystick;
 }
 
 void TouchStick::OnFrame() {
-  if (!setUp_) SetUp({corners.x, corners.y}, {corners.z, corners.w});
+  if (!setUp_) {
+    ui::RectTransform* area = rt.get();
+    if (!area) return;
+    auto c = area->ScreenCorners();
+    SetUp(c[0], c[2]);
+  }
   Track(Input::touches());
 }
 

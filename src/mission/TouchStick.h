@@ -4,9 +4,8 @@
 // width, each axis limited to ±0.41; with no finger there the value springs back by 10 % a frame.
 // The knob follows at 0.91 × width × joystick.
 //
-// Screen pixels have their origin at the bottom left, y up (as touches report them). Until the
-// stick's widget rectangle reports its corners, they come from `corners` (bottom-left x, y,
-// top-right x, y).
+// Screen pixels have their origin at the bottom left, y up (as touches report them). The square
+// is read from the stick's widget rectangle `rt` on the first frame after layout.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <span>
@@ -17,6 +16,10 @@
 #include "platform/input/Touch.h"
 
 namespace ail {
+
+namespace ui {
+class RectTransform;
+}  // namespace ui
 
 class TouchStick : public Behaviour {
   AIL_COMPONENT(TouchStick)
@@ -29,8 +32,8 @@ class TouchStick : public Behaviour {
   static constexpr float kNubTravel = 0.91f;
 
   glm::vec2 joystick{0.0f};
-  Ref<GameObject> nub;
-  glm::vec4 corners{0.0f};  // the stick's square in screen pixels: c0.x, c0.y, c2.x, c2.y
+  Ref<ui::RectTransform> nub;
+  Ref<ui::RectTransform> rt;
   glm::vec4 rect{0.0f};     // touch area: x, y, width, height
   float width = 0;
   glm::vec2 center{0.0f};
