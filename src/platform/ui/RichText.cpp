@@ -8,7 +8,9 @@ namespace {
 
 enum class TagKind { Color, Size, Bold };
 
-struct Token {
+}  // namespace
+
+struct RichTextParser::Token {
   enum class Type { Literal, Open, Close } type = Type::Literal;
   TagKind kind = TagKind::Bold;
   size_t begin = 0, end = 0;  // source span
@@ -16,6 +18,10 @@ struct Token {
   float size = 0.0f;
   bool matched = false;
 };
+
+namespace {
+
+using Token = RichTextParser::Token;
 
 std::string_view Unquote(std::string_view v) {
   if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
@@ -78,8 +84,8 @@ void Tokenise(std::string_view s, std::vector<Token>& tokens) {
 
 // Pairs each closing tag with the innermost open tag when their kinds agree; everything left
 // unpaired is shown as text.
-void MatchTags(std::vector<Token>& tokens) {
-  std::vector<size_t> open;
+void MatchTags(std::vector<Token>& tokens, std::vector<size_t>& open) {
+  open.clear();
   for (size_t i = 0; i < tokens.size(); ++i) {
     Token& t = tokens[i];
     if (t.type == Token::Type::Open) {
@@ -94,19 +100,33 @@ void MatchTags(std::vector<Token>& tokens) {
 
 }  // namespace
 
-void ParseRichText(std::string_view markup, const TextStyle& base, std::vector<TextRun>& out) {
-  out.clear();
-  std::vector<Token> tokens;
-  Tokenise(markup, tokens);
-  MatchTags(tokens);
+RichTextParser::RichTextParser() = default;
+RichTextParser::~RichTextParser() = default;
 
-  std::vector<TextStyle> styles{base};
+void ParseRichText(std::string_view markup, const TextStyle& base, std::vector<TextRun>& out) {
+  RichTextParser().Parse(markup, base, out);
+}
+
+void RichTextParser::Parse(std::string_view markup, const TextStyle& base, std::vector<TextRun>& out) {
+  tokens_.clear();
+  Tokenise(markup, tokens_);
+  MatchTags(tokens_, open_);
+
+  styles_.assign(1, base);
+  std::vector<TextStyle>& styles = styles_;
+  size_t used = 0;  // runs of `out` filled so far; their strings keep their capacity
   auto append = [&](std::string_view text) {
     if (text.empty()) return;
-    if (!out.empty() && out.back().style == styles.back()) out.back().text.append(text);
-    else out.push_back({std::string(text), styles.back()});
+    if (used > 0 && out[used - 1].style == styles.back()) {
+      out[used - 1].text.append(text);
+      return;
+    }
+    if (used == out.size()) out.emplace_back();
+    out[used].text.assign(text);
+    out[used].style = styles.back();
+    ++used;
   };
-  for (const Token& t : tokens) {
+  for (const Token& t : tokens_) {
     if (t.type == Token::Type::Literal || !t.matched) {
       append(markup.substr(t.begin, t.end - t.begin));
     } else if (t.type == Token::Type::Open) {
@@ -119,6 +139,7 @@ void ParseRichText(std::string_view markup, const TextStyle& base, std::vector<T
       styles.pop_back();
     }
   }
+  out.resize(used);
 }
 
 std::string StripRichText(std::string_view markup) {

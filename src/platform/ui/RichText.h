@@ -24,8 +24,24 @@ struct TextRun {
 };
 
 // Splits `markup` into runs of one style each, starting from `base`; adjacent runs always differ in
-// style and none is empty. `out` is cleared first.
+// style and none is empty. `out` is replaced.
 void ParseRichText(std::string_view markup, const TextStyle& base, std::vector<TextRun>& out);
+
+// The same with reusable buffers, for labels that change every frame: once warm it reuses the
+// runs' storage and allocates nothing.
+class RichTextParser {
+ public:
+  RichTextParser();
+  ~RichTextParser();
+  void Parse(std::string_view markup, const TextStyle& base, std::vector<TextRun>& out);
+
+  struct Token;  // a piece of markup: text, or an opening or closing tag
+
+ private:
+  std::vector<Token> tokens_;
+  std::vector<size_t> open_;
+  std::vector<TextStyle> styles_;
+};
 
 // The text without markup (what ParseRichText's runs spell, joined).
 std::string StripRichText(std::string_view markup);

@@ -19,8 +19,13 @@ AIL_REGISTER_COMPONENT(Text, Graphic) {
 
 void Text::Rebuild(Font& font, const Rect& rect, float pixelsPerUnit) {
   const TextStyle base{color, fontSize, bold};
-  if (richText) ParseRichText(text, base, runs_);
-  else runs_.assign(1, TextRun{text, base});
+  if (richText) {
+    parser_.Parse(text, base, runs_);
+  } else {
+    runs_.resize(1);
+    runs_[0].text.assign(text);
+    runs_[0].style = base;
+  }
 
   TextLayoutSettings s;
   s.size = rect.size;

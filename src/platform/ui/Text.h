@@ -46,6 +46,7 @@ class Text : public Graphic {
   std::string builtText_;
   Key builtKey_{};
   bool built_ = false;
+  RichTextParser parser_;
   std::vector<TextRun> runs_;
   TextLayout layout_;
   float shownSize_ = 0.0f;

@@ -43,8 +43,10 @@ void UiLayout::Build(Engine& engine, glm::vec2 windowSize) {
                                    return parent && parent->gameObject().GetComponentInParent<Canvas>();
                                  }),
                   canvases_.end());
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Stable insertion sort: a handful of canvases, and std::stable_sort would allocate every frame.
+  for (size_t i = 1; i < canvases_.size(); ++i)
+    for (size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
+      std::swap(canvases_[j], canvases_[j - 1]);
   for (Canvas* canvas : canvases_) {
     const float scale = canvas->ScaleFor(windowSize);
     const Rect full{glm::vec2(0.0f), windowSize / scale};

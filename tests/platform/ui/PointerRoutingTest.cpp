@@ -107,6 +107,19 @@ TEST_F(PointerRouting, TopMostTargetTakesTheTouchAndChildrenPassItToTheirButton)
   EXPECT_EQ(log.size(), 6u);
 }
 
+TEST_F(PointerRouting, LaterSortingOrderCanvasIsOnTop) {
+  GameObject* popup = engine.CreateObject("canvasPopup");
+  popup->AddComponent<Canvas>()->sortingOrder = 5;
+  MakeButton("over", {100, 100}, {100, 100}, popup);
+  MakeButton("under", {100, 100}, {100, 100});  // created later, but on the lower canvas
+  Frame();
+  Tap(0, {150, 150});
+  popup->GetComponent<Canvas>()->sortingOrder = -1;
+  Frame();
+  Tap(0, {150, 150});
+  EXPECT_EQ(log, (Log{"over:down", "over:up", "over:click", "under:down", "under:up", "under:click"}));
+}
+
 TEST_F(PointerRouting, ModalDialogBlocksEverythingBelowIt) {
   MakeButton("home", {100, 100}, {100, 100});
   GameObject* dialog = Widget("dialog", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
