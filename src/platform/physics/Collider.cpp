@@ -173,9 +173,7 @@ void Collider::SetIsTrigger(bool trigger) {
   if (internal_->inWorld) internal_->Rebuild();
 }
 
-void Collider::RefreshShape() {
-  if (internal_->inWorld) internal_->Rebuild();
-}
+void Collider::RefreshShape() { internal_->Rebuild(); }
 
 Rigidbody* Collider::attachedRigidbody() const { return internal_->inWorld ? internal_->body : nullptr; }
 

@@ -151,6 +151,9 @@ void WheelCollider::Probe(PhysicsWorld& world) {
   groundSlot_ = hit.collider->internal().slot;
   groundSerial_ = hit.collider->internal().serial;
   groundBody_ = hit.rigidbody;
+  // Before any wheel pushes: each wheel of a body works from the same state.
+  contactVelocity_ = rb->GetPointVelocity(hit.point);
+  if (groundBody_) contactVelocity_ -= groundBody_->GetPointVelocity(hit.point);
   ++rb->internal().groundedWheels;
 }
 
@@ -170,13 +173,14 @@ void WheelCollider::ApplyForces(float dt, int wheelsOnBody) {
   const float n = static_cast<float>(wheelsOnBody);
   const glm::vec3 up = transform().up();
   const glm::vec3 p = hit_.point;
-  glm::vec3 v = rb.GetPointVelocity(p);
-  if (groundBody_) v -= groundBody_->GetPointVelocity(p);
+  const glm::vec3 v = contactVelocity_;
 
-  // Suspension, explicit; stiffness and damping are held below what one step can integrate
+  // Suspension, explicit, pushing along the ground normal (so a tilted body is not driven
+  // sideways on level ground); stiffness and damping are held below what one step can integrate
   // stably for the share of the body this wheel carries.
-  const float meff = body.EffectiveMass(p, up);
-  const float k = std::min(suspensionSpring.spring, meff / (n * dt * dt));
+  const glm::vec3 nrm = hit_.normal;
+  const float meff = body.EffectiveMass(p, nrm);
+  const float k = std::min(suspensionSpring.spring, 2.0f * meff / (n * dt * dt));
   const float c = std::min(suspensionSpring.damper, meff / (n * dt));
   const float travel = std::max(0.0f, suspensionDistance);
   const float rate = -glm::dot(v, up);  // compressing
@@ -184,7 +188,6 @@ void WheelCollider::ApplyForces(float dt, int wheelsOnBody) {
   hit_.force = load;
 
   // Tyre: rolling along the ground, gripping sideways, up to the curves' share of the load.
-  const glm::vec3 nrm = hit_.normal;
   const glm::vec3 heading =
       transform().rotation() * (glm::angleAxis(glm::radians(steerAngle), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, 1));
   glm::vec3 forward = heading - nrm * glm::dot(heading, nrm);
@@ -206,7 +209,7 @@ void WheelCollider::ApplyForces(float dt, int wheelsOnBody) {
   hit_.sidewaysDir = side;
   hit_.sidewaysSlip = vLat;
 
-  rb.AddForceAtPosition(up * load + forward * fLong + side * fLat, p, ForceMode::Force);
+  rb.AddForceAtPosition(nrm * load + forward * fLong + side * fLat, p, ForceMode::Force);
   angularSpeed_ = vLong / r;
   spin_ = std::fmod(spin_ + angularSpeed_ * dt, glm::two_pi<float>());
 }

@@ -63,6 +63,7 @@ class WheelCollider : public Component {
   float angularSpeed_ = 0.0f;     // rad/s of the spin
   Rigidbody* body_ = nullptr;     // the body of the last probe
   Rigidbody* groundBody_ = nullptr;  // valid during the world step only
+  glm::vec3 contactVelocity_{0.0f};  // m/s, of the body over the ground at the contact
   WheelHit hit_;                      // its collider is looked up again when read
   int groundSlot_ = -1;
   uint64_t groundSerial_ = 0;
