@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SaveCommand.h"
 
 int main(int argc, char** argv) {
   using namespace ail::app;
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
+  if (!options->command.empty() && options->command[0] == "save")
+    return RunSaveCommand({options->command.begin() + 1, options->command.end()});
   if (!options->command.empty()) {
     std::fprintf(stderr, "aileron: unknown command \"%s\"\n%s", options->command[0].c_str(), UsageText());
     return 2;
