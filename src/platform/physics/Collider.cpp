@@ -87,7 +87,6 @@ void Collider::Internal::Exit() {
   inWorld = false;
   --w.collidersInWorld;
   body = nullptr;
-  childIndex = -1;
   shape.reset();
 }
 
@@ -98,8 +97,7 @@ btTransform Collider::Internal::ShapeTransform() const {
 
 btTransform Collider::Internal::WorldTransform() const {
   if (object) return object->getWorldTransform();
-  const Rigidbody::Internal& b = body->internal();
-  return b.body.getWorldTransform() * b.compound.getChildTransform(childIndex);
+  return body->internal().body.getWorldTransform() * inBody;
 }
 
 void Collider::Internal::SyncPose() {

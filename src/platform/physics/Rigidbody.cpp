@@ -30,6 +30,10 @@ btRigidBody::btRigidBodyConstructionInfo BodyInfo() {
 
 float ValidMass(float kg) { return kg >= 1e-7f ? kg : 1e-7f; }
 
+bool IsIdentity(const btTransform& t) {
+  return t.getOrigin().length2() < 1e-12f && std::abs(t.getRotation().getW()) > 1.0f - 1e-7f;
+}
+
 }  // namespace
 
 AIL_REGISTER_COMPONENT(Rigidbody, Component) {
@@ -131,10 +135,14 @@ void Rigidbody::Internal::Rebuild() {
   const btTransform toCom = comFrame.inverse();
   for (size_t i = 0; i < colliders.size(); ++i) {
     Collider::Internal& ci = colliders[i]->internal();
-    ci.childIndex = static_cast<int>(i);
-    compound.addChildShape(toCom * ToBt(ci.bodyPosition, ci.bodyRotation), ci.shape.get());
+    ci.inBody = toCom * ToBt(ci.bodyPosition, ci.bodyRotation);
+    compound.addChildShape(ci.inBody, ci.shape.get());
   }
-  btCollisionShape* shape = colliders.empty() ? static_cast<btCollisionShape*>(&Placeholder()) : &compound;
+  // A single collider sitting on the body's frame is the body's shape itself: cheaper to collide,
+  // and two such bodies avoid Bullet's compound-against-compound path, which allocates.
+  btCollisionShape* shape = &Placeholder();
+  if (colliders.size() == 1 && IsIdentity(colliders[0]->internal().inBody)) shape = colliders[0]->internal().shape.get();
+  else if (!colliders.empty()) shape = &compound;
   const bool shapeChanged = body.getCollisionShape() != shape;
   body.setCollisionShape(shape);
 

@@ -27,7 +27,7 @@ void ForEachCollider(btCollisionObject* object, const QueryFilter& filter, Fn&& 
     Rigidbody::Internal& in = rb->internal();
     for (Collider* c : in.colliders) {
       if (!Accepts(filter, *c)) continue;
-      const btTransform t = in.body.getWorldTransform() * in.compound.getChildTransform(c->internal().childIndex);
+      const btTransform t = in.body.getWorldTransform() * c->internal().inBody;
       fn(*c, c->internal().shape.get(), t, object);
     }
   } else if (object->getUserIndex() == kColliderEntry) {

@@ -44,7 +44,7 @@ struct Collider::Internal {
   uint64_t serial = 0;  // creation order: fixes the order of reports
   bool inWorld = false;
   Rigidbody* body = nullptr;  // while in the world: the body it belongs to (solid) or follows (trigger)
-  int childIndex = -1;        // solid colliders of a body: index in the body's compound shape
+  btTransform inBody = btTransform::getIdentity();  // solid colliders of a body: shape pose in its frame
   glm::vec3 builtScale{1.0f};
   glm::vec3 bodyPosition{0.0f};  // solid colliders of a body: shape pose in the body object's frame
   glm::quat bodyRotation{1.0f, 0.0f, 0.0f, 0.0f};
