@@ -19,7 +19,9 @@ class Airplane;
 class MissionCamera;
 class TouchStick;
 namespace ui {
+class Button;
 class Image;
+class Text;
 class Slider;
 struct Sprite;
 }  // namespace ui
@@ -56,6 +58,15 @@ class GameControl : public Behaviour {
   Ref<ui::Slider> ui_throttle;   // 0..1
   Ref<ui::Image> ui_gear;
   std::vector<std::shared_ptr<ui::Sprite>> ui_gearIcon;  // [0] gear up, [1] gear down
+  Ref<GameObject> ui_eblood;     // enemy health bar: x scale = health fraction of the last enemy hit
+  std::vector<Ref<ui::Image>> ui_BH;  // bullet-hole overlays, one per value of a target's hitcount
+  Ref<ui::Button> ui_bomb;       // secondary-weapon button, not interactable while reloading
+  Ref<ui::Image> ui_circle;      // reload circle, fill = steps left / 300
+  Ref<ui::Text> ui_weapon;       // ammunition label
+  Ref<GameObject> mark;          // bomb-aim marker
+
+  // Shows bullet-hole overlay `index` (0..5) at full opacity.
+  void InitBH(int index);
 
   float ThrottleSlider() const;  // the slider's value, 0 without a slider
   void ShowGearIcon(bool down);
