@@ -5,8 +5,10 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace ail {
 
@@ -27,6 +29,12 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("ui_throttle", &GameControl::ui_throttle);
   f.Add("ui_gear", &GameControl::ui_gear);
   f.Add("ui_gearIcon", &GameControl::ui_gearIcon);
+  f.Add("ui_eblood", &GameControl::ui_eblood);
+  f.Add("ui_BH", &GameControl::ui_BH);
+  f.Add("ui_bomb", &GameControl::ui_bomb);
+  f.Add("ui_circle", &GameControl::ui_circle);
+  f.Add("ui_weapon", &GameControl::ui_weapon);
+  f.Add("mark", &GameControl::mark);
 }
 
 MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }
@@ -45,6 +53,14 @@ void GameControl::ShowGearIcon(bool down) {
   ui::Image* icon = ui_gear.get();
   size_t k = down ? 1 : 0;
   if (icon && k < ui_gearIcon.size()) icon->sprite = ui_gearIcon[k];
+}
+
+void GameControl::InitBH(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= ui_BH.size()) return;
+  ui::Image* hole = ui_BH[static_cast<size_t>(index)].get();
+  if (!hole) return;
+  hole->color.a = 1;
+  hole->gameObject().SetActive(true);
 }
 
 void GameControl::UICalibrate() {
