@@ -2,12 +2,23 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "data/GameData.h"
 #include "mission/GameControl.h"
+#include "mission/MissionCamera.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "weapons/DamageEffects.h"
 
 namespace ail {
+
+namespace {
+constexpr float kHeavyHit = 100;     // strength from which a hit sounds like an explosion
+constexpr int kTakeOver = 200;       // a player's hit stronger than this takes the camera at once
+constexpr float kKillLook = 8;       // s the camera shows a kill
+constexpr float kHitLook = 4;        // s the camera shows a hit
+}  // namespace
 
 AIL_REGISTER_COMPONENT(Target, Behaviour) {
   f.Add("targetType", &Target::targetType);
@@ -33,6 +44,17 @@ void Target::OnCreate() { GCtrl = engine().FindObjectOfType<GameControl>(); }
 
 void Target::OnSceneStart() { HitAudio().clip = H; }
 
+bool Target::IsPlayer(const Target* target) const {
+  GameControl* gc = GCtrl.get();
+  // Compared by object: the player is an Airplane, which this layer does not know.
+  return target && gc && ObjectTable::Find(gc->player.id()) == &target->gameObject();
+}
+
+MissionCamera* Target::MissionCam() const {
+  GameControl* gc = GCtrl.get();
+  return gc ? gc->camera() : nullptr;
+}
+
 AudioSource& Target::HitAudio() {
   if (AudioSource* source = XAudio.get()) return *source;
   auto* source = gameObject().AddComponent<AudioSource>();
@@ -45,45 +67,125 @@ AudioSource& Target::HitAudio() {
   return *source;
 }
 
+void Target::PlayExplosionSound() {
+  AudioSource& audio = HitAudio();
+  audio.clip = X;
+  audio.volume = 1;
+  audio.maxDistance = 1000;
+  if (X) audio.Play();
+}
+
 GameObject* Target::SpawnEffect(const std::shared_ptr<ObjectTemplate>& effect, bool attach) {
   if (!effect) return nullptr;
   glm::quat none(1, 0, 0, 0);
   return engine().Instantiate(*effect, transform().position(), none, attach ? &transform() : nullptr);
 }
 
+void Target::SpawnDeathEffects() {
+  if (GameObject* s = SpawnEffect(smoke, true)) thisExplosion = s;
+  SpawnEffect(bigExp, false);
+}
+
+// ---- the damage rule ----------------------------------------------------------------------------
+
 void Target::Hit(int strength, Target* host) {
   if (isDead || host == this) return;
   if (!isInvincible && threshold < strength) blood -= strength;
-  if (host && GCtrl && ObjectTable::Find(GCtrl->player.id()) == &host->gameObject()) HitByPlayer();
-  hitcount = hitcount + 1 == 6 ? 0 : hitcount + 1;
+  GameControl* gc = GCtrl.get();
+  if (targetType == -1 && gc) gc->InitBH(hitcount);
+  CueCamera(strength, host);
+  hitcount = hitcount + 1 == kOverlays ? 0 : hitcount + 1;
   if (blood <= 0) {
     Explode();
     return;
   }
-  const auto& clip = strength >= 100 ? X : H;
+  bool heavy = strength >= kHeavyHit;
+  const auto& clip = heavy ? X : H;
   if (!clip) return;
   AudioSource& audio = HitAudio();
   audio.clip = clip;
-  audio.volume = strength >= 100 ? 0.5f : 0.4f;
+  audio.volume = heavy ? 0.5f : 0.4f;
   audio.maxDistance = 1000;
   audio.Play();
 }
 
+// The health bar, the camera's subject and kill crediting, by who hit whom.
+void Target::CueCamera(int strength, Target* host) {
+  MissionCamera* cam = MissionCam();
+  float c = cam ? cam->TargetCamCount : 0;
+  if (IsPlayer(host)) {
+    HitByPlayer();
+    SetEnemyBar(GCtrl.get(), static_cast<float>(blood) / static_cast<float>(fullblood));
+    if (cam) {
+      if (c == 0) {
+        cam->CamSet = false;
+        cam->bomb = &gameObject();
+      } else if (strength > kTakeOver && c > 0) {
+        cam->CamSet = true;
+        cam->bomb = &gameObject();
+      } else if (c < 3 && cam->bomb.get() != &gameObject()) {
+        cam->bomb = &gameObject();
+      }
+    }
+    if (blood <= 0) {
+      if (cam) {
+        cam->bomb = &gameObject();
+        cam->TargetCamCount = kKillLook;
+      }
+      CreditKill();
+    } else if (cam) {
+      cam->TargetCamCount = kHitLook;
+    }
+  } else if (IsPlayer(this)) {
+    if (!cam || !host) return;  // a turret without a carrier leaves the camera alone
+    if (c == 0) {
+      cam->CamSet = false;
+      cam->bomb = &host->gameObject();
+    } else if (c < 2 && cam->bomb.get() != &host->gameObject()) {
+      cam->bomb = &host->gameObject();
+    }
+    cam->TargetCamCount = kHitLook;
+  } else if (cam && cam->CameraMode() == 0 && blood <= 0) {
+    cam->CamSet = false;
+    cam->bomb = &gameObject();
+    cam->TargetCamCount = kHitLook;
+  }
+}
+
+void Target::CreditKill() const {
+  GameControl* gc = GCtrl.get();
+  if (targetType == 0 && gc) ++gc->planeKills;
+  if ((gc && gc->isReplay != 0) || !GameData::gameSave) return;
+  GAMESAVE& save = *GameData::gameSave;
+  switch (targetType) {
+    case 0: ++save.planeKills; break;
+    case 1: ++save.shipKills; break;
+    case 2: ++save.carKills; break;
+    case 5: ++save.buildingKills; break;
+    default: break;
+  }
+}
+
+// ---- death --------------------------------------------------------------------------------------
+
 void Target::Explode() {
   blood = 0;
   isDead = true;
-  AudioSource& audio = HitAudio();
-  audio.clip = X;
-  audio.volume = 1;
-  audio.maxDistance = 1000;
-  if (X) audio.Play();
+  PlayExplosionSound();
   if (AudioSource* second = BAudio.get()) {
     second->clip = B;
     if (B) second->Play();
   }
-  if (GameObject* s = SpawnEffect(smoke, true)) thisExplosion = s;
-  SpawnEffect(bigExp, false);
+  SpawnDeathEffects();
+  if (targetType == 5) {
+    if (GameObject* intact = live.get()) intact->SetActive(false);
+    if (Collider* own = GetComponent<Collider>()) own->SetEnabled(false);
+    if (GameObject* wreck = dead.get()) wreck->SetActive(true);
+  } else if (targetType == 2) {
+    ThrowVehicle(gameObject());
+  }
   if (targetType == -1) return;
+  SetEnemyBar(GCtrl.get(), 0);
   engine().Destroy(&gameObject(), kRemoveDelay);
 }
 

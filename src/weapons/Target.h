@@ -1,17 +1,17 @@
 #pragma once
 // Base of everything that can be hit: aircraft, vehicles, ships, bridges, buildings and gun sites.
 // It holds the hit points (`blood` of `fullblood`), the armour `threshold`, the kind code `type`
-// and the death effects.
+// and the death effects, and implements the game's one damage rule, Hit.
 //
 // Kind codes (`targetType`, the rules' `type`: the name `type` is taken by the component's
-// registered type and by the content files' component key): -2 boss aircraft, -1 the player's aircraft, 0 aircraft, 1 ship, 2 road vehicle,
-// 5 building; any other value is a plain target.
+// registered type and by the content files' component key): -2 boss aircraft, -1 the player's
+// aircraft, 0 aircraft, 1 ship, 2 road vehicle, 5 building; any other value is a plain target.
 //
-// Hit, Explode and HitByPlayer are virtual. So far Hit applies the armour rule, cycles the hit
-// counter, plays the hit sound and explodes the target when its hit points run out; Explode marks
-// it dead, plays the explosion, spawns the effects and removes it 20 s later (never the player's
-// aircraft). Kill crediting, the health bar, the camera and the kind-specific wrecks come with the
-// damage model.
+// Hit is where a kill is credited: only to the player, only for the hit that takes `blood` to 0 or
+// below, once (a dead target ignores every further hit). It also drives the enemy health bar, the
+// bullet-hole overlays when the player is hit, the mission camera's subject and the hit sound.
+// Explode turns the target into a wreck: a building swaps to its wrecked model, a road vehicle is
+// thrown up tumbling; everything but the player's aircraft is removed 20 s later.
 #include <memory>
 #include <string>
 
@@ -25,12 +25,14 @@ namespace ail {
 class AudioClip;
 class AudioSource;
 class GameControl;
+class MissionCamera;
 
 class Target : public Behaviour {
   AIL_COMPONENT(Target)
 
  public:
   static constexpr float kRemoveDelay = 20.0f;  // seconds a wreck stays
+  static constexpr int kOverlays = 6;           // bullet-hole overlays, `hitcount` cycles through them
 
   Ref<GameControl> GCtrl;
   int targetType = 0;
@@ -54,17 +56,29 @@ class Target : public Behaviour {
   Ref<AudioSource> BAudio;
 
   virtual void Explode();
+  // One hit of `strength` caused by `host` (the shooter or the rammer; may be null).
   virtual void Hit(int strength, Target* host);
   virtual void HitByPlayer() {}
 
   void OnCreate() override;
   void OnSceneStart() override;
 
+  // Whether `target` is the mission's player aircraft.
+  bool IsPlayer(const Target* target) const;
+
  protected:
   // Spawns `effect` at the target's position, unrotated; attached to the target when `attach`.
   GameObject* SpawnEffect(const std::shared_ptr<ObjectTemplate>& effect, bool attach);
+  // `smoke` attached (kept in thisExplosion) and `bigExp` loose, at the target's position.
+  void SpawnDeathEffects();
   // The hit and explosion source; made on first use when the scene data gave none.
   AudioSource& HitAudio();
+  void PlayExplosionSound();
+  MissionCamera* MissionCam() const;
+
+ private:
+  void CueCamera(int strength, Target* host);
+  void CreditKill() const;
 };
 
 }  // namespace ail

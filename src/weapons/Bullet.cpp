@@ -1,0 +1,60 @@
+#include "weapons/Bullet.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "weapons/DamageEffects.h"
+#include "weapons/Target.h"
+
+namespace ail {
+
+namespace {
+constexpr float kRayBack = 20;     // m behind the bullet where its ray starts
+constexpr float kRayLength = 30;   // m: 33.3 m are flown per step, so all but 3.3 m are covered
+constexpr float kSplashLife = 1;   // s
+}  // namespace
+
+AIL_REGISTER_COMPONENT(Bullet, Behaviour) {
+  f.Add("strength", &Bullet::strength);
+  f.Add("explosion", &Bullet::explosion);
+  f.Add("waterSplash", &Bullet::waterSplash);
+}
+
+void Bullet::OnCreate() {
+  world_ = engine().system<PhysicsWorld>();
+  velocity_ = kSpeed * transform().forward();
+}
+
+// The step it was fired in moved it already, as the world step moves a body.
+void Bullet::OnSceneStart() { Advance(); }
+
+void Bullet::Advance() { transform().SetPosition(transform().position() + velocity_ * Time::kStep); }
+
+void Bullet::OnStep() {
+  if (++timecount > kLifeSteps) engine().Destroy(&gameObject());
+  if (!Strike()) Advance();
+}
+
+bool Bullet::Strike() {
+  if (!world_) return false;
+  glm::vec3 forward = transform().forward();
+  if (!world_->Raycast(transform().position() - kRayBack * forward, forward, kRayLength, hit, kBulletMask)) return false;
+  Target* owner = self.get();
+  Transform* parent = hit.colliderObject ? hit.colliderObject->transform().parent() : nullptr;
+  if (owner && parent == &owner->transform()) return false;  // its own aircraft's part: fly on
+  GameObject* struck = hit.bodyObject;
+  if (struck && struck->CompareTag("water")) {
+    thisExplosion = SpawnEffectAt(engine(), waterSplash, hit.point);
+    if (GameObject* splash = thisExplosion.get()) engine().Destroy(splash, kSplashLife);
+  } else {
+    thisExplosion = SpawnEffectAt(engine(), explosion, hit.point);
+  }
+  if (Target* t = struck ? struck->GetComponent<Target>() : nullptr) {
+    target = t;
+    t->Hit(strength, owner);
+  }
+  engine().Destroy(&gameObject());
+  return true;
+}
+
+}  // namespace ail

@@ -1,0 +1,51 @@
+#include "weapons/DamageEffects.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "mission/GameControl.h"
+#include "mission/MissionCamera.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "weapons/Target.h"
+
+namespace ail {
+
+void SetEnemyBar(GameControl* controller, float fraction) {
+  GameObject* bar = controller ? controller->ui_eblood.get() : nullptr;
+  if (!bar) return;
+  glm::vec3 s = bar->transform().localScale();
+  s.x = fraction;
+  bar->transform().SetLocalScale(s);
+}
+
+void ThrowVehicle(GameObject& vehicle) {
+  if (Collider* own = vehicle.GetComponent<Collider>()) own->SetFriction(1);
+  if (Rigidbody* rb = vehicle.GetComponent<Rigidbody>()) {
+    rb->SetVelocity(rb->velocity() + glm::vec3(0, 8, 0));
+    rb->SetAngularVelocity(rb->angularVelocity() + 2.0f * vehicle.transform().forward());
+  }
+}
+
+Target* TargetOn(GameObject& object) {
+  if (Target* t = object.GetComponent<Target>()) return t;
+  Transform* parent = object.transform().parent();
+  return parent ? parent->gameObject().GetComponent<Target>() : nullptr;
+}
+
+GameObject* SpawnEffectAt(Engine& engine, const std::shared_ptr<ObjectTemplate>& effect, const glm::vec3& point) {
+  if (!effect) return nullptr;
+  return engine.Instantiate(*effect, point, glm::quat(1, 0, 0, 0));
+}
+
+void FollowIfPlayers(const Target* owner, GameObject& weapon) {
+  if (!owner || !owner->IsPlayer(owner)) return;
+  GameControl* gc = owner->GCtrl.get();
+  MissionCamera* cam = gc ? gc->camera() : nullptr;
+  if (!cam) return;
+  cam->bomb = &weapon;
+  cam->CamSet = false;
+  cam->TargetCamCount = 8;
+}
+
+}  // namespace ail

@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces of the damage model shared by the targets and the projectiles.
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+
+namespace ail {
+
+class Engine;
+class GameControl;
+class GameObject;
+class Target;
+struct ObjectTemplate;
+
+// Ray-cast layer masks (bit n = layer n).
+constexpr uint32_t kLayerDefault = 1u << 0, kLayerWater = 1u << 4, kLayerGround = 1u << 9, kLayerPlayer = 1u << 10;
+constexpr uint32_t kImpactMask = kLayerWater | kLayerGround | kLayerPlayer;  // what bombs and rockets detonate on
+constexpr uint32_t kBulletMask = kLayerDefault | kImpactMask;
+
+// The x scale of the HUD's enemy health bar (`ui_eblood`); nothing without a controller or bar.
+void SetEnemyBar(GameControl* controller, float fraction);
+// A road vehicle's death: full friction, thrown up 8 m/s and tumbling 2 rad/s about its forward axis.
+void ThrowVehicle(GameObject& vehicle);
+// The Target on `object`, or else on its parent; null when neither has one.
+Target* TargetOn(GameObject& object);
+// Spawns `effect` at `point`, unrotated; null without an effect.
+GameObject* SpawnEffectAt(Engine& engine, const std::shared_ptr<ObjectTemplate>& effect, const glm::vec3& point);
+// When `owner` is the player's aircraft, the mission camera follows `weapon` for 8 s.
+void FollowIfPlayers(const Target* owner, GameObject& weapon);
+
+}  // namespace ail
