@@ -4,18 +4,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Session.h"
 #include "app/Startup.h"
 #include "platform/core/Engine.h"
 
 namespace ail::app {
 
 int RunHeadless(const Options& options) {
-  Engine engine;
   std::string error;
-  if (!SetUpDevice(options, error) || !SetUpEngine(engine, options, error)) {
+  auto session = Session::Open(options, false, error);
+  if (!session) {
     std::fprintf(stderr, "aileron: %s\n", error.c_str());
     return 1;
   }
+  Engine& engine = session->engine();
   const int scene = ResolveScene(engine, options, error);
   if (scene < 0) {
     std::fprintf(stderr, "aileron: %s\n", error.c_str());
@@ -28,7 +30,7 @@ int RunHeadless(const Options& options) {
   engine.LoadScene(scene);
   // One step per frame: frame hooks run as often as steps, as they would at 30 frames per second.
   const uint64_t first = engine.time().stepCount;
-  while (engine.time().stepCount - first < static_cast<uint64_t>(steps)) engine.RunFrame(Time::kStep);
+  while (engine.time().stepCount - first < static_cast<uint64_t>(steps)) session->RunHeadlessFrame();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const uint64_t ran = engine.time().stepCount - first;

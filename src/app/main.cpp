@@ -6,6 +6,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SaveCommand.h"
+#include "app/Session.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
   using namespace ail::app;
@@ -27,6 +29,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->headless) return RunHeadless(*options);
-  std::fprintf(stderr, "aileron: the windowed game is not built yet; use --headless\n");
-  return 1;
+
+  auto session = Session::Open(*options, true, error);
+  if (!session) {
+    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    return 1;
+  }
+  const int scene = ResolveScene(session->engine(), *options, error);
+  if (scene < 0) {
+    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    return 2;
+  }
+  session->engine().LoadScene(scene);
+  return RunWindowed(*session, *options);
 }

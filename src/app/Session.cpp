@@ -1,0 +1,109 @@
+#include "app/Session.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Startup.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Window.h"
+
+namespace ail::app {
+
+Session::~Session() = default;
+
+std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, std::string& error) {
+  std::unique_ptr<Session> s(new Session());
+  if (!SetUpDevice(options, error)) return nullptr;
+
+  std::unique_ptr<RenderBackend> backend;
+  if (windowed) {
+    s->window_ = Window::Open(WindowOptions{}, error);
+    if (!s->window_) return nullptr;
+    Window* window = s->window_.get();
+    auto gl = GlBackend::Create([window] { return window->drawableSize(); }, window->isGles(), error);
+    if (!gl) return nullptr;
+    backend = std::move(gl);
+    s->input_ = std::make_unique<SdlInput>();
+    s->input_->Open();
+    const glm::ivec2 size = window->drawableSize();
+    s->input_->SetWindowSize(size.x, size.y);
+    s->lastFrame_ = std::chrono::steady_clock::now();
+  } else {
+    backend = std::make_unique<NullBackend>();
+  }
+
+  Engine& e = s->engine_;
+  s->physics_ = e.AddSystem(std::make_unique<PhysicsWorld>());
+  s->audio_ = e.AddSystem(AudioSystem::Create(!windowed));
+  s->ui_ = e.AddSystem(std::make_unique<ui::UiSystem>());
+  if (!s->ui_->fontError().empty()) std::fprintf(stderr, "aileron: %s\n", s->ui_->fontError().c_str());
+  s->renderer_ = e.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+  Session* session = s.get();
+  s->renderer_->AddOverlay([session](DrawList2D& list, glm::ivec2) {
+    session->ui_->AddDebugLabels(session->debugGui_);
+    const DrawList2D& src = session->ui_->drawList();
+    const auto base = static_cast<uint32_t>(list.vertices.size());
+    const auto firstIndex = static_cast<uint32_t>(list.indices.size());
+    list.vertices.insert(list.vertices.end(), src.vertices.begin(), src.vertices.end());
+    for (uint32_t i : src.indices) list.indices.push_back(base + i);
+    for (DrawBatch2D b : src.batches) {
+      b.firstIndex += firstIndex;
+      list.batches.push_back(b);
+    }
+  });
+  if (!SetUpEngine(e, options, error)) return nullptr;
+  return s;
+}
+
+bool Session::RunWindowFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+
+  input_->BeginFrame();
+  const WindowEvents events = window_->PollEvents([this](const SDL_Event& e) { input_->HandleEvent(e); });
+  const glm::ivec2 size = window_->drawableSize();
+  if (events.resized) input_->SetWindowSize(size.x, size.y);
+  if (events.debugOverlayToggled) renderer_->debugOverlay().Toggle();
+  input_->EndFrame(dt);
+
+  ui_->SetFrameInput(Input::touches(), glm::vec2(size));
+  debugGui_.Clear();
+  engine_.RunDebugGui(debugGui_);
+  engine_.RunFrame(dt);
+  window_->SwapBuffers();
+  return !window_->closeRequested();
+}
+
+void Session::RunHeadlessFrame() {
+  Input::state().BeginFrame();
+  Input::state().EndFrame(Time::kStep);
+  ui_->SetFrameInput({}, glm::vec2(1280.0f, 720.0f));
+  engine_.RunFrame(Time::kStep);
+}
+
+int RunWindowed(Session& session, const Options& options) {
+  const int frames = options.frames.value_or(60);
+  for (int frame = 0;; ++frame) {
+    if (options.screenshot && frame == frames - 1) session.renderer().RequestScreenshot(*options.screenshot);
+    if (!session.RunWindowFrame()) return 0;
+    if (options.screenshot && frame >= frames - 1) {
+      const std::string& problem = session.renderer().screenshotError();
+      if (!problem.empty()) {
+        std::fprintf(stderr, "aileron: screenshot: %s\n", problem.c_str());
+        return 1;
+      }
+      std::printf("aileron: wrote %s after %d frames\n", options.screenshot->c_str(), frames);
+      return 0;
+    }
+  }
+}
+
+}  // namespace ail::app
