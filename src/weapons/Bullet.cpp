@@ -23,10 +23,13 @@ AIL_REGISTER_COMPONENT(Bullet, Behaviour) {
 void Bullet::OnCreate() {
   world_ = engine().system<PhysicsWorld>();
   velocity_ = kSpeed * transform().forward();
+  firedInStep_ = engine().time().inStep;
 }
 
-// The step it was fired in moved it already, as the world step moves a body.
-void Bullet::OnSceneStart() { Advance(); }
+// Fired by a behaviour's step, it flew with that step's world step, as a body would have.
+void Bullet::OnSceneStart() {
+  if (firedInStep_) Advance();
+}
 
 void Bullet::Advance() { transform().SetPosition(transform().position() + velocity_ * Time::kStep); }
 

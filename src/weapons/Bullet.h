@@ -46,6 +46,7 @@ class Bullet : public Behaviour {
 
   PhysicsWorld* world_ = nullptr;
   glm::vec3 velocity_{0.0f};  // m/s, world
+  bool firedInStep_ = false;
 };
 
 }  // namespace ail

@@ -26,12 +26,12 @@ AIL_REGISTER_COMPONENT(Torpedo, Behaviour) {
   f.Add("shadow", &Torpedo::shadow);
 }
 
-void Torpedo::OnCreate() {
-  body_ = GetComponent<Rigidbody>();
-  ShowWake(false);
-}
+void Torpedo::OnCreate() { body_ = GetComponent<Rigidbody>(); }
 
-void Torpedo::OnSceneStart() { FollowIfPlayers(self.get(), gameObject()); }
+void Torpedo::OnSceneStart() {
+  ShowWake(false);
+  FollowIfPlayers(self.get(), gameObject());
+}
 
 void Torpedo::ShowWake(bool shown) const {
   GameObject* wake = shadow.get();

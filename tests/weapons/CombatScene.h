@@ -66,8 +66,16 @@ struct CombatScene {
     t->blood = t->fullblood = blood;
     return t;
   }
-  GameObject* Sea() { return Box("Sea", {0, -5, 0}, {4000, 10, 4000}, 4, "water"); }
+  GameObject* Sea() { return Box("Sea", {0, -1, 0}, {600, 2, 600}, 4, "water"); }
   GameObject* Ground(float top = 0) { return Box("Ground", {0, top - 5, 0}, {4000, 10, 4000}, 9); }
+
+  // An effect template: one empty object named `name`.
+  static std::shared_ptr<ObjectTemplate> Effect(const std::string& name) {
+    auto tree = std::make_shared<ObjectTemplate>();
+    tree->name = name;
+    tree->nodes.push_back(TemplateNode{.name = name});
+    return tree;
+  }
 
   void Steps(int n) {
     for (int k = 0; k < n; ++k) engine.Step();
