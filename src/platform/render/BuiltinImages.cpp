@@ -35,12 +35,17 @@ std::shared_ptr<Image> BuiltinImages::SoftDot() {
 
 std::shared_ptr<Image> BuiltinImages::Puff() {
   static const std::shared_ptr<Image> image = Radial([](float dx, float dy) {
-    // A few overlapping lobes at fixed angles make the edge lumpy.
-    const float angle = std::atan2(dy, dx);
-    const float edge = 0.78f + 0.12f * std::sin(angle * 5.0f) + 0.07f * std::sin(angle * 9.0f + 1.3f);
-    const float r = std::sqrt(dx * dx + dy * dy) / edge;
-    const float t = std::clamp(1.0f - r, 0.0f, 1.0f);
-    return t * (1.6f - 0.6f * t);
+    // Overlapping soft lumps at fixed places give a cauliflower edge and a denser middle.
+    constexpr float kLumps[][3] = {{0.0f, 0.0f, 0.55f},   {-0.35f, 0.1f, 0.4f}, {0.38f, 0.05f, 0.42f},
+                                   {0.1f, -0.3f, 0.38f},  {-0.15f, 0.35f, 0.35f}, {0.3f, 0.35f, 0.3f},
+                                   {-0.4f, -0.25f, 0.3f}};
+    float a = 0.0f;
+    for (const auto& l : kLumps) {
+      const float ex = (dx - l[0]) / l[2], ey = (dy - l[1]) / l[2];
+      a += std::exp(-2.5f * (ex * ex + ey * ey));
+    }
+    const float edge = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);  // nothing at the border
+    return std::min(a, 1.0f) * std::min(edge * 4.0f, 1.0f);
   });
   return image;
 }

@@ -39,6 +39,9 @@ class Material {
  public:
   Material() = default;
   explicit Material(ShaderKind kind, BlendMode blend = BlendMode::Opaque) : shader(kind), blend(blend) {}
+  // A copy is a material of its own (its own uid), with the same settings.
+  Material(const Material& other);
+  Material& operator=(const Material& other);
 
   ShaderKind shader = ShaderKind::Lit;
   BlendMode blend = BlendMode::Opaque;

@@ -20,7 +20,7 @@ void Explosion(ParticleEmitter& e) {
   e.startSpeed = {4.0f, 22.0f};
   e.startSize = {4.0f, 9.0f};
   e.endSize = 2.5f;
-  e.startColor = {1.0f, 0.85f, 0.45f, 1.0f};
+  e.startColor = {1.0f, 0.6f, 0.25f, 0.14f};  // additive: many overlap, so each adds little
   e.endColor = {0.6f, 0.12f, 0.02f, 0.0f};
   e.gravity = -0.1f;
   e.drag = 2.5f;

@@ -1,0 +1,537 @@
+#include "platform/render/gl/GlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/CubeMap.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SceneEnvironment.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlShaderSources.h"
+
+namespace ail {
+
+namespace {
+
+// [SECTION] Resource caches ---------------------------------------------------------------------
+
+constexpr uint64_t kEvictAfterFrames = 300;  // about 5 s at 60 frames per second
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  uint32_t version = 0;
+  GLsizei indexCount = 0;
+  uint64_t lastUsed = 0;
+};
+
+struct GpuTexture {
+  GLuint id = 0;
+  uint32_t version = 0;
+  int width = 0, height = 0;
+  uint64_t lastUsed = 0;
+};
+
+struct MeshVertex {
+  float position[3];
+  float normal[3];
+  float color[4];
+  float uv[2];
+};
+
+template <class Map, class Release>
+void Evict(Map& map, uint64_t frame, Release release) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (frame - it->second.lastUsed > kEvictAfterFrames) {
+      release(it->second);
+      it = map.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SetVertexLayout(GLuint vao, GLuint vbo, GLuint ebo, bool withNormals) {
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  if (withNormals) {
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  } else {
+    const GLsizei stride = sizeof(DynamicVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+    glDisableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+  }
+}
+
+}  // namespace
+
+// [SECTION] State ----------------------------------------------------------------------------------
+
+struct GlBackend::Impl {
+  std::function<glm::ivec2()> drawableSize;
+  uint64_t frame = 1;
+  gl::GlProgram mesh, sky, overlay;
+  struct MeshUniforms {
+    GLint model, normalMatrix, viewProjection, shader, additive, wave, time, color, tint, mainTex, mainST, bumpMap,
+        hasBump, bumpST, sunDirection, sunColor, ambient, globalColor, fogMode, fogColor, fogParams, fogMap,
+        hasFogMap, cubeMap, hasCubeMap, skyZenith, skyHorizon, cameraPosition;
+  } mu{};
+  struct SkyUniforms {
+    GLint inverseViewProjection, cameraPosition, mode, zenith, horizon, ground, cubeMap, sunDirection, sunColor,
+        globalColor;
+  } su{};
+  GLint overlayScreen = -1, overlayTexture = -1;
+
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_map<uint64_t, GpuTexture> textures, cubes;
+  GLuint white = 0, whiteCube = 0;
+  GLuint emptyVao = 0;
+  GLuint dynamicVao = 0, dynamicVbo = 0, dynamicEbo = 0;
+  GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
+  std::vector<MeshVertex> staging;  // reused for uploads
+  const Material* lastMaterial = nullptr;
+  glm::ivec2 size{0, 0};
+
+  void LookUpUniforms();
+  GLuint Texture(const Image& image, bool repeat);
+  GLuint Cube(const CubeMap& cube);
+  GpuMesh& Upload(const Mesh& mesh);
+  void ApplyMaterial(const Material& material);
+  void ReleaseAll();
+};
+
+void GlBackend::Impl::LookUpUniforms() {
+  auto& p = mesh;
+  mu = {p.Location("u_model"), p.Location("u_normalMatrix"), p.Location("u_viewProjection"), p.Location("u_shader"),
+        p.Location("u_additive"), p.Location("u_wave"), p.Location("u_time"), p.Location("u_color"),
+        p.Location("u_tint"), p.Location("u_mainTex"), p.Location("u_mainST"), p.Location("u_bumpMap"),
+        p.Location("u_hasBump"), p.Location("u_bumpST"), p.Location("u_sunDirection"), p.Location("u_sunColor"),
+        p.Location("u_ambient"), p.Location("u_globalColor"), p.Location("u_fogMode"), p.Location("u_fogColor"),
+        p.Location("u_fogParams"), p.Location("u_fogMap"), p.Location("u_hasFogMap"), p.Location("u_cubeMap"),
+        p.Location("u_hasCubeMap"), p.Location("u_skyZenith"), p.Location("u_skyHorizon"),
+        p.Location("u_cameraPosition")};
+  su = {sky.Location("u_inverseViewProjection"), sky.Location("u_cameraPosition"), sky.Location("u_mode"),
+        sky.Location("u_zenith"), sky.Location("u_horizon"), sky.Location("u_ground"), sky.Location("u_cubeMap"),
+        sky.Location("u_sunDirection"), sky.Location("u_sunColor"), sky.Location("u_globalColor")};
+  overlayScreen = overlay.Location("u_screen");
+  overlayTexture = overlay.Location("u_texture");
+  mesh.Use();
+  glUniform1i(mu.mainTex, 0);
+  glUniform1i(mu.bumpMap, 1);
+  glUniform1i(mu.cubeMap, 2);
+  glUniform1i(mu.fogMap, 3);
+  sky.Use();
+  glUniform1i(su.cubeMap, 2);
+  overlay.Use();
+  glUniform1i(overlayTexture, 0);
+}
+
+GLuint GlBackend::Impl::Texture(const Image& image, bool repeat) {
+  GpuTexture& t = textures[image.uid];
+  t.lastUsed = frame;
+  if (t.id && t.version == image.version) return t.id;
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
+    return white;
+  if (!t.id) glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (t.width == image.width && t.height == image.height) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  }
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  t.version = image.version;
+  t.width = image.width;
+  t.height = image.height;
+  return t.id;
+}
+
+GLuint GlBackend::Impl::Cube(const CubeMap& cube) {
+  GpuTexture& t = cubes[cube.uid];
+  t.lastUsed = frame;
+  if (t.id && t.version == cube.version) return t.id;
+  for (const Image& face : cube.faces)
+    if (face.width <= 0 || face.width != face.height || face.rgba.size() < static_cast<size_t>(face.width) * face.height * 4)
+      return whiteCube;
+  if (!t.id) glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int f = 0; f < 6; ++f) {
+    const Image& face = cube.faces[static_cast<size_t>(f)];
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, face.width, face.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 face.rgba.data());
+  }
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+  t.version = cube.version;
+  return t.id;
+}
+
+GpuMesh& GlBackend::Impl::Upload(const Mesh& m) {
+  GpuMesh& g = meshes[m.uid()];
+  g.lastUsed = frame;
+  if (g.vao && g.version == m.version()) return g;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    SetVertexLayout(g.vao, g.vbo, g.ebo, true);
+  }
+  staging.resize(m.positions.size());
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    MeshVertex& v = staging[i];
+    const glm::vec3 n = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
+    const glm::vec4 c = i < m.colors.size() ? m.colors[i] : glm::vec4(1.0f);
+    const glm::vec2 uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0.0f);
+    std::memcpy(v.position, &m.positions[i], sizeof v.position);
+    std::memcpy(v.normal, &n, sizeof v.normal);
+    std::memcpy(v.color, &c, sizeof v.color);
+    std::memcpy(v.uv, &uv, sizeof v.uv);
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
+  // Indices past the vertex array would read outside the buffer: such a mesh draws nothing.
+  const uint32_t count = static_cast<uint32_t>(m.positions.size());
+  const bool valid = std::all_of(m.indices.begin(), m.indices.end(), [count](uint32_t i) { return i < count; });
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+               GL_STATIC_DRAW);
+  g.indexCount = valid ? static_cast<GLsizei>(m.indices.size() / 3 * 3) : 0;
+  g.version = m.version();
+  return g;
+}
+
+void GlBackend::Impl::ApplyMaterial(const Material& m) {
+  if (lastMaterial == &m) return;
+  lastMaterial = &m;
+  const bool opaque = m.blend == BlendMode::Opaque;
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    if (m.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+  if (m.doubleSided || m.shader == ShaderKind::Particle) glDisable(GL_CULL_FACE);
+  else glEnable(GL_CULL_FACE);
+  glUniform1i(mu.shader, static_cast<int>(m.shader));
+  glUniform1i(mu.additive, m.blend == BlendMode::Additive ? 1 : 0);
+  glUniform4fv(mu.color, 1, glm::value_ptr(m.color));
+  glUniform4fv(mu.tint, 1, glm::value_ptr(m.GetColor("_TintColor")));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m.mainTexture.image ? Texture(*m.mainTexture.image, true) : white);
+  glUniform4f(mu.mainST, m.mainTexture.scale.x, m.mainTexture.scale.y, m.mainTexture.offset.x, m.mainTexture.offset.y);
+  const TextureSlot* bump = m.GetTexture("_BumpMap");
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, bump && bump->image ? Texture(*bump->image, true) : white);
+  glUniform1i(mu.hasBump, bump && bump->image ? 1 : 0);
+  const glm::vec2 bs = bump ? bump->scale : glm::vec2(1.0f), bo = bump ? bump->offset : glm::vec2(0.0f);
+  glUniform4f(mu.bumpST, bs.x, bs.y, bo.x, bo.y);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlBackend::Impl::ReleaseAll() {
+  for (auto& [uid, g] : meshes) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ebo);
+  }
+  for (auto& [uid, t] : textures) glDeleteTextures(1, &t.id);
+  for (auto& [uid, t] : cubes) glDeleteTextures(1, &t.id);
+  meshes.clear();
+  textures.clear();
+  cubes.clear();
+}
+
+// [SECTION] Set-up -------------------------------------------------------------------------------
+
+GlBackend::GlBackend() : impl_(std::make_unique<Impl>()) {}
+
+GlBackend::~GlBackend() {
+  Impl& s = *impl_;
+  s.ReleaseAll();
+  const GLuint vaos[] = {s.emptyVao, s.dynamicVao, s.overlayVao};
+  const GLuint buffers[] = {s.dynamicVbo, s.dynamicEbo, s.overlayVbo, s.overlayEbo};
+  const GLuint textures[] = {s.white, s.whiteCube};
+  glDeleteVertexArrays(3, vaos);
+  glDeleteBuffers(4, buffers);
+  glDeleteTextures(2, textures);
+}
+
+std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawableSize, bool gles, std::string& error) {
+  std::unique_ptr<GlBackend> backend(new GlBackend());
+  Impl& s = *backend->impl_;
+  s.drawableSize = std::move(drawableSize);
+  if (!s.mesh.Build(gl::kMeshVertex, gl::kMeshFragment, gles, error) ||
+      !s.sky.Build(gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
+      !s.overlay.Build(gl::kOverlayVertex, gl::kOverlayFragment, gles, error)) {
+    error = "shaders do not build: " + error;
+    return nullptr;
+  }
+  s.LookUpUniforms();
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &s.white);
+  glBindTexture(GL_TEXTURE_2D, s.white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenTextures(1, &s.whiteCube);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, s.whiteCube);
+  for (int f = 0; f < 6; ++f)
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenVertexArrays(1, &s.emptyVao);
+  glGenVertexArrays(1, &s.dynamicVao);
+  glGenBuffers(1, &s.dynamicVbo);
+  glGenBuffers(1, &s.dynamicEbo);
+  SetVertexLayout(s.dynamicVao, s.dynamicVbo, s.dynamicEbo, false);
+  glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);  // particles have no normals: straight up
+  glGenVertexArrays(1, &s.overlayVao);
+  glGenBuffers(1, &s.overlayVbo);
+  glGenBuffers(1, &s.overlayEbo);
+  glBindVertexArray(s.overlayVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.overlayVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.overlayEbo);
+  const GLsizei stride = sizeof(Vertex2D);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glBindVertexArray(0);
+  if (glGetError() != GL_NO_ERROR) {
+    error = "the GL context refused the renderer's set-up";
+    return nullptr;
+  }
+  return backend;
+}
+
+// [SECTION] Frame --------------------------------------------------------------------------------
+
+glm::ivec2 GlBackend::targetSize() const {
+  const glm::ivec2 s = impl_->drawableSize ? impl_->drawableSize() : glm::ivec2(0);
+  return glm::max(s, glm::ivec2(1));
+}
+
+void GlBackend::BeginFrame() {
+  Impl& s = *impl_;
+  ++s.frame;
+  s.size = targetSize();
+  glViewport(0, 0, s.size.x, s.size.y);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+}
+
+void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
+  Impl& s = *impl_;
+  const Camera& camera = *view.camera;
+  const SceneEnvironment& env = *frame.environment;
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+  if (camera.clearFlags == CameraClear::SolidColor ||
+      (camera.clearFlags == CameraClear::Sky && env.sky.mode == SkyMode::Color)) {
+    const glm::vec4& c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(clear);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  s.mesh.Use();
+  s.lastMaterial = nullptr;
+  const auto& mu = s.mu;
+  glUniformMatrix4fv(mu.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(mu.cameraPosition, 1, glm::value_ptr(view.position));
+  glUniform1f(mu.time, frame.time);
+  glUniform4fv(mu.wave, 1, glm::value_ptr(env.GetGlobalVector("_wave")));
+  glUniform3fv(mu.sunDirection, 1, glm::value_ptr(glm::normalize(frame.sun.direction)));
+  glUniform3fv(mu.sunColor, 1, glm::value_ptr(glm::vec3(frame.sun.color)));
+  glUniform3fv(mu.ambient, 1, glm::value_ptr(glm::vec3(env.ambientLight)));
+  glUniform4fv(mu.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
+  glUniform1i(mu.fogMode, static_cast<int>(env.fog.mode));
+  glUniform3fv(mu.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
+  glUniform3f(mu.fogParams, env.fog.density, env.fog.start, env.fog.end);
+  glUniform3fv(mu.skyZenith, 1, glm::value_ptr(glm::vec3(env.sky.zenith)));
+  glUniform3fv(mu.skyHorizon, 1, glm::value_ptr(glm::vec3(env.sky.horizon)));
+  const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
+  const CubeMap* fogMap = env.GetGlobalCubeMap("FogMap");
+  glUniform1i(mu.hasCubeMap, cube ? 1 : 0);
+  glUniform1i(mu.hasFogMap, fogMap ? 1 : 0);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? s.Cube(*cube) : s.whiteCube);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, fogMap ? s.Cube(*fogMap) : s.whiteCube);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
+  Impl& s = *impl_;
+  const SceneEnvironment& env = *frame.environment;
+  const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
+  s.sky.Use();
+  const auto& su = s.su;
+  const glm::mat4 inverse = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(su.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(su.cameraPosition, 1, glm::value_ptr(view.position));
+  glUniform1i(su.mode, env.sky.mode == SkyMode::CubeMap && cube ? 2 : 1);
+  glUniform3fv(su.zenith, 1, glm::value_ptr(glm::vec3(env.sky.zenith)));
+  glUniform3fv(su.horizon, 1, glm::value_ptr(glm::vec3(env.sky.horizon)));
+  glUniform3fv(su.ground, 1, glm::value_ptr(glm::vec3(env.sky.ground)));
+  glUniform3fv(su.sunDirection, 1, glm::value_ptr(glm::normalize(frame.sun.direction)));
+  glUniform3fv(su.sunColor, 1, glm::value_ptr(glm::vec3(frame.sun.color)));
+  glUniform4fv(su.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(s.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  s.mesh.Use();
+  s.lastMaterial = nullptr;
+}
+
+void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model) {
+  Impl& s = *impl_;
+  GpuMesh& g = s.Upload(mesh);
+  if (g.indexCount == 0) return;
+  s.ApplyMaterial(material);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+  glUniformMatrix4fv(s.mu.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(s.mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  // A mirrored model turns its triangles round on screen.
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+  glBindVertexArray(g.vao);
+  glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+  glFrontFace(GL_CCW);
+}
+
+void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
+                            const Material& material) {
+  Impl& s = *impl_;
+  if (indices.empty()) return;
+  s.ApplyMaterial(material);
+  const glm::mat4 identity(1.0f);
+  const glm::mat3 identity3(1.0f);
+  glUniformMatrix4fv(s.mu.model, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(s.mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(s.dynamicVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.dynamicVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.dynamicEbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  s.lastMaterial = nullptr;  // culling was changed behind the material's back
+}
+
+void GlBackend::Draw2D(const DrawList2D& list) {
+  Impl& s = *impl_;
+  if (list.batches.empty() || list.vertices.empty()) return;
+  s.overlay.Use();
+  glUniform2f(s.overlayScreen, static_cast<float>(s.size.x), static_cast<float>(s.size.y));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBindVertexArray(s.overlayVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.overlayVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex2D)), list.vertices.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.overlayEbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawBatch2D& b : list.batches) {
+    if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.indices.size()) continue;
+    if (b.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (b.clip.z > 0.0f) {
+      // Clip rectangles are y-down window pixels; GL's scissor counts from the bottom.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(s.size.y - b.clip.y - b.clip.w),
+                static_cast<GLsizei>(b.clip.z), static_cast<GLsizei>(b.clip.w));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.image ? s.Texture(*b.image, false) : s.white);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  s.mesh.Use();
+  s.lastMaterial = nullptr;
+}
+
+bool GlBackend::ReadPixels(Image& out) {
+  const glm::ivec2 size = impl_->size;
+  out = Image(size.x, size.y);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<uint8_t> rows(out.rgba.size());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  // GL reads bottom row first; images are top row first. The surface's alpha is not the picture's.
+  const size_t stride = static_cast<size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(&out.rgba[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(size.y - 1 - y) * stride], stride);
+  for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+  return true;
+}
+
+void GlBackend::EndFrame() {
+  Impl& s = *impl_;
+  if (s.frame % 60 == 0) {
+    Evict(s.meshes, s.frame, [](GpuMesh& g) {
+      glDeleteVertexArrays(1, &g.vao);
+      glDeleteBuffers(1, &g.vbo);
+      glDeleteBuffers(1, &g.ebo);
+    });
+    Evict(s.textures, s.frame, [](GpuTexture& t) { glDeleteTextures(1, &t.id); });
+    Evict(s.cubes, s.frame, [](GpuTexture& t) { glDeleteTextures(1, &t.id); });
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace ail

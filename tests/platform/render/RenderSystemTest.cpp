@@ -1,0 +1,193 @@
+// The renderer on the null back end: what it draws, in which order, what it culls, and what the
+// effects do over time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/BitmapFont.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace ail {
+namespace {
+
+class NullRendering : public ::testing::Test {
+ protected:
+  Engine engine;
+  RenderSystem* renderer = nullptr;
+  NullBackend* backend = nullptr;
+  Camera* camera = nullptr;
+  std::shared_ptr<Mesh> box = MeshBuilder().AddBox({2, 2, 2}).BuildShared();
+
+  void SetUp() override {
+    auto b = std::make_unique<NullBackend>();
+    backend = b.get();
+    renderer = engine.AddSystem(std::make_unique<RenderSystem>(std::move(b)));
+    GameObject* o = engine.CreateObject("Camera");
+    camera = o->AddComponent<Camera>();
+    camera->farClipPlane = 10000;
+  }
+  MeshRenderer* Box(glm::vec3 at, std::shared_ptr<Material> material, int layer = 0) {
+    GameObject* o = engine.CreateObject("Box");
+    o->transform().SetPosition(at);
+    o->SetLayer(layer);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = box;
+    r->material = std::move(material);
+    return r;
+  }
+  void Frame(float dt = 1.0f / 30.0f) { renderer->Render(dt, dt, 0.0f); }
+};
+
+TEST_F(NullRendering, DrawsWhatTheCameraSeesAndCountsIt) {
+  auto m = std::make_shared<Material>();
+  Box({0, 0, 50}, m);
+  Box({0, 0, -50}, m);        // behind
+  Box({500, 0, 50}, m);       // far outside the frustum's side
+  Box({0, 0, 9000}, m, 13);   // beyond the layer's distance
+  Box({0, 0, 7000}, m, 13);   // within it
+  MeshRenderer* off = Box({0, 0, 60}, m);
+  off->enabled = false;
+  camera->layerCullDistances[13] = 8000;
+  Frame();
+  EXPECT_EQ(backend->lastFrame().meshes, 2);
+  EXPECT_EQ(backend->lastFrame().skies, 1);
+  EXPECT_EQ(renderer->stats().drawCalls, 3);  // sky and two boxes
+  EXPECT_EQ(renderer->stats().triangles, 1 + 2 * 12);
+  EXPECT_EQ(renderer->stats().culled, 3);
+  // An inactive camera leaves the renderer's lists.
+  camera->gameObject().SetActive(false);
+  Frame();
+  EXPECT_EQ(backend->lastFrame().cameras, 0);
+  EXPECT_EQ(renderer->mainCamera(), nullptr);
+}
+
+TEST_F(NullRendering, SortsOpaqueByMaterialAndTransparentBackToFront) {
+  auto a = std::make_shared<Material>(), b = std::make_shared<Material>();
+  auto glass = std::make_shared<Material>(ShaderKind::Lit, BlendMode::Alpha);
+  Box({0, 0, 10}, a);
+  Box({0, 0, 20}, b);
+  Box({0, 0, 30}, a);
+  Box({0, 0, 15}, glass);
+  Box({0, 0, 40}, glass);
+  RenderQueue q;
+  const CameraView view = CameraView::From(*camera);
+  q.Reset(view);
+  std::vector<MeshRenderer*> all;
+  engine.FindObjectsOfType(all);
+  for (auto* r : all) r->Collect(q);
+  q.Sort();
+  ASSERT_EQ(q.opaque().size(), 3u);
+  EXPECT_EQ(q.opaque()[0].material, q.opaque()[1].material);  // the two of `a` together
+  ASSERT_EQ(q.transparentOrder().size(), 2u);
+  EXPECT_GT(q.transparentMeshes()[static_cast<size_t>(q.transparentOrder()[0])].distance,
+            q.transparentMeshes()[static_cast<size_t>(q.transparentOrder()[1])].distance);
+}
+
+TEST_F(NullRendering, CamerasDrawByDepthAndOverlaysComeLast) {
+  GameObject* second = engine.CreateObject("Overlay camera");
+  auto* overlayCamera = second->AddComponent<Camera>();
+  overlayCamera->depth = 5;
+  overlayCamera->clearFlags = CameraClear::DepthOnly;
+  camera->depth = -1;
+  int calls = 0;
+  renderer->AddOverlay([&](DrawList2D& list, glm::ivec2 size) {
+    ++calls;
+    EXPECT_EQ(size, glm::ivec2(1280, 720));
+    BitmapFont::Draw(list, {10, 10}, "FPS 60", 2.0f, 0xFFFFFFFFu);
+  });
+  Frame();
+  EXPECT_EQ(backend->lastFrame().cameras, 2);
+  EXPECT_EQ(backend->lastFrame().skies, 1);  // the depth-only camera keeps the first one's picture
+  EXPECT_EQ(backend->lastFrame().overlays, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(renderer->mainCamera(), camera);  // lowest depth without a MainCamera tag
+  second->tag = "MainCamera";
+  EXPECT_EQ(renderer->mainCamera(), overlayCamera);
+  renderer->debugOverlay().Toggle();
+  Frame();
+  EXPECT_EQ(backend->lastFrame().overlays, 2);
+}
+
+TEST_F(NullRendering, ScreenshotWithoutPixelsReportsInsteadOfWriting) {
+  const auto path = std::filesystem::temp_directory_path() / "aileron_null_shot.png";
+  std::filesystem::remove(path);
+  renderer->RequestScreenshot(path.string());
+  Frame();
+  EXPECT_FALSE(renderer->screenshotPending());
+  EXPECT_FALSE(renderer->screenshotError().empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(NullRendering, ParticleBurstsLiveTheirLifetimeAndStayInTheirPool) {
+  GameObject* o = engine.CreateObject("Blast");
+  o->transform().SetPosition({0, 0, 100});
+  auto* e = o->AddComponent<ParticleEmitter>();
+  ASSERT_TRUE(e->ApplyPreset("explosion"));
+  e->startLifetime = {1.0f, 1.0f};
+  e->Play();
+  EXPECT_EQ(e->particleCount(), e->burstCount);
+  Frame(0.5f);
+  EXPECT_EQ(e->particleCount(), e->burstCount);
+  EXPECT_EQ(backend->lastFrame().dynamicBatches, 1);  // every particle in one draw
+  EXPECT_EQ(renderer->stats().triangles, 1 + 2 * e->burstCount);
+  std::vector<Particle> copy(static_cast<size_t>(e->maxParticles));
+  ASSERT_EQ(e->GetParticles(copy), e->burstCount);
+  for (int i = 0; i < e->burstCount; ++i) EXPECT_NEAR(copy[static_cast<size_t>(i)].age, 0.5f, 1e-6f);
+  Frame(0.6f);
+  EXPECT_EQ(e->particleCount(), 0);
+  EXPECT_FALSE(e->isAlive());  // one cycle, not looping
+  // Emitting beyond the pool stops at its size.
+  e->Emit(e->maxParticles * 3);
+  EXPECT_EQ(e->particleCount(), e->maxParticles);
+}
+
+TEST_F(NullRendering, EveryPresetEmitsAndUnknownNamesChangeNothing) {
+  GameObject* o = engine.CreateObject("Effect");
+  o->transform().SetPosition({0, 0, 100});
+  auto* e = o->AddComponent<ParticleEmitter>();
+  for (std::string_view name : ParticlePresets::Names()) {
+    SCOPED_TRACE(std::string(name));
+    e->Clear();
+    ASSERT_TRUE(e->ApplyPreset(std::string(name)));
+    e->Play();
+    int most = e->particleCount();
+    for (int i = 0; i < 10; ++i) {  // 0.2 s: bursts at once, steady emitters within it
+      Frame(0.02f);
+      most = std::max(most, e->particleCount());
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_NE(e->material, nullptr);
+  }
+  const float before = e->startSpeed.x;
+  EXPECT_FALSE(e->ApplyPreset("fireworks"));
+  EXPECT_EQ(e->startSpeed.x, before);
+}
+
+TEST_F(NullRendering, TrailsDropPointsOlderThanTheirTime) {
+  GameObject* o = engine.CreateObject("Tip");
+  o->transform().SetPosition({0, 0, 100});
+  auto* trail = o->AddComponent<TrailRenderer>();
+  trail->time = 1.0f;
+  trail->minVertexDistance = 1.0f;
+  for (int i = 0; i < 10; ++i) {  // 5 m per 0.1 s
+    o->transform().SetPosition({0, 0, 100 + 5.0f * i});
+    Frame(0.1f);
+  }
+  EXPECT_EQ(trail->pointCount(), 10);
+  trail->emitting = false;
+  Frame(0.55f);
+  EXPECT_EQ(trail->pointCount(), 5);  // ages 0.55 .. 0.95 s remain, the older ones are gone
+  EXPECT_EQ(backend->lastFrame().dynamicBatches, 1);
+}
+
+}  // namespace
+}  // namespace ail
