@@ -188,7 +188,9 @@ void Airplane::OnSceneStart() {
 // ---- presentation -----------------------------------------------------------------------------
 
 void Airplane::OnFrame() {
+  UpdateShadow();
   if (isMenu) return;
+  UpdateAimMarker();
   float dt = engine().time().deltaTime;
   localE += (joystick * 60.0f - localE) * 20.0f * dt;
   auto turn = [](const Ref<GameObject>& part, int axis, float degrees) {
@@ -217,24 +219,15 @@ void Airplane::SetShake(bool shake) const {
   if (MissionCamera* cam = GCtrl->camera()) cam->SetShake(shake);
 }
 
-// ---- death ------------------------------------------------------------------------------------
-
-void Airplane::Explode() {
-  if (gearState != 1) {
-    ShowGearUpColliders();
-    if (body_) body_->SetCenterOfMass(CoM);
-  }
-  Target::Explode();
-}
-
 // ---- arrester hook ----------------------------------------------------------------------------
 
-void Airplane::OnTriggerEnter(Collider& other) {
+bool Airplane::CatchWire(Collider& other) {
   GameObject* hook = Hook.get();
-  if (!other.CompareTag("hook") || !hook || isHooked || gearState != 2) return;
+  if (!other.CompareTag("hook") || !hook || isHooked || gearState != 2) return false;
   isHooked = true;
   hookPos = hook->transform().position();
   hookPos.y = other.transform().position().y - 2;
+  return true;
 }
 
 // ---- desktop keys -----------------------------------------------------------------------------

@@ -11,11 +11,12 @@
 //
 // Operations that later work fills in are virtual and, for now, do nothing: SelectEnemy and the
 // AI behaviours (WPControl ... PatrolControl), ReplayControl, RecordControl, SaveReplay,
-// LoadReplay, UpdateShadow, UpdateClearance, Reborn, ReEnable, WaterCrashTest, GunCycle,
-// ReleaseWeapons, SetUpGunners and HitByPlayer.
+// LoadReplay, SetUpGunners and HitByPlayer.
 //
 // The file is split by section: Airplane.cpp (fields, set-up, specification, sound),
-// AirplaneGear.cpp, AirplaneStep.cpp (flight model), AirplaneControl.cpp (player and fallbacks).
+// AirplaneGear.cpp, AirplaneStep.cpp (flight model), AirplaneControl.cpp (player and fallbacks),
+// AirplaneDamage.cpp (death, crashes, respawn, clearance and shadow), AirplaneWeapons.cpp (guns,
+// secondary weapons, reload and the aim marker).
 #include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -26,6 +27,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
+#include "platform/physics/RaycastHit.h"
 #include "weapons/Target.h"
 
 namespace ail {
@@ -36,6 +38,7 @@ class Collider;
 class PartAnimator;
 class Rigidbody;
 class WheelCollider;
+class Bullet;
 
 // The body's state at the start of the force computation, in world axes.
 struct BodyState {
@@ -76,6 +79,7 @@ class Airplane : public Target {
 
   // ---- weapons ----
   std::shared_ptr<ObjectTemplate> bullet, bomb, rocket, torpedo;
+  Ref<Bullet> iBullet;  // the bullet spawned last
   int bStrength = 10;
   int sec_weapon = 1;  // 0 guns only, 1 rockets, 2 torpedo, 3 bomb, 4 nothing, 5 bomb bay, 6 route after take-off
   int rocketAmmo = 4;
@@ -132,6 +136,7 @@ class Airplane : public Target {
   bool isHooked = false;
   glm::vec3 hookPos{0.0f};
   bool isWater = false;
+  RaycastHit hit;  // the last ground probe
   float trailStrenth = 0;
   glm::vec3 localE{0.0f};
 
@@ -168,18 +173,18 @@ class Airplane : public Target {
   virtual void InitSound();
 
   // ---- later work (no effect yet) ----
-  virtual void UpdateShadow() {}
-  virtual void UpdateClearance() {}
-  virtual void Reborn() {}
-  virtual void ReEnable() {}
+  virtual void UpdateShadow();
+  virtual void UpdateClearance();
+  virtual void Reborn();
+  virtual void ReEnable();
   virtual void SelectEnemy() {}
   virtual void RecordControl() {}
   virtual void ReplayControl() {}
   virtual void SaveReplay() {}
   virtual void LoadReplay() {}
-  virtual void WaterCrashTest() {}
-  virtual void GunCycle() {}
-  virtual void ReleaseWeapons() {}
+  virtual void WaterCrashTest();
+  virtual void GunCycle();
+  virtual void ReleaseWeapons();
   virtual void SetUpGunners() {}
   virtual void WPControl() {}
   virtual void ChaseControl() {}
@@ -210,6 +215,10 @@ class Airplane : public Target {
   void UpdateEnginePitch();
 
   void Explode() override;
+  // The arrester-wire catch; true when the trigger was a wire that caught the hook.
+  bool CatchWire(Collider& other);
+  // The player's bomb-aim marker follows the predicted impact point (every frame).
+  void UpdateAimMarker();
   BodyState ReadBody() const;
   Rigidbody* body() const { return body_; }
 
@@ -218,6 +227,9 @@ class Airplane : public Target {
   void OnSceneStart() override;
   void OnStep() override { PhysicsStep(); }
   void OnFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
   void OnTriggerEnter(Collider& other) override;
   void OnDebugGui(DebugGui& gui) override;
 

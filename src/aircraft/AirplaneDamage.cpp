@@ -1,0 +1,190 @@
+// Death, crashes and respawn of an aircraft: Explode, the water crash, contact and trigger
+// handling (gentle landing or crash, ramming a ship, flying into a target's trigger), Reborn,
+// ReEnable, and the ground probe behind the clearance and the shadow.
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "aircraft/Airplane.h"
+#include "aircraft/PlaneShadow.h"
+#include "mission/GameControl.h"
+#include "mission/MissionCamera.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "weapons/DamageEffects.h"
+
+namespace ail {
+
+namespace {
+constexpr float kCrashSpeed = 70;        // m/s relative: any contact faster than this is a crash
+constexpr float kGearDownClosing = 14;   // m/s along the normal that the gear takes
+constexpr float kBellyClosing = 2;       // m/s along the normal without the gear
+constexpr float kSmokeKnots = 20;
+constexpr int kRespawnSteps = 300;       // a boss is back 10 s after its death
+constexpr float kBossSmokeLife = 10;     // s
+constexpr float kWaterLine = 1;          // m: below this an aircraft has ditched
+constexpr float kShadowHideHeight = 200; // m of clearance above which the shadow goes
+constexpr int kGroundLayer = 9;
+constexpr int kWheelsUpLayer = 2;
+constexpr int kPlayerLayer = 10;
+constexpr int kShipRam = 500;            // × bStrength: an aircraft crashing into a ship hits it
+
+void Show(const Ref<GameObject>& part, bool shown) {
+  if (GameObject* p = part.get()) p->SetActive(shown);
+}
+
+// What becomes of a dead aircraft: a boss respawns during the boss phase, enemies are removed.
+void RemoveOrRespawn(Airplane& a) {
+  GameControl* gc = a.GCtrl.get();
+  if (a.targetType == -2 && gc && gc->bossState == 1) {
+    a.rebornCount = kRespawnSteps;
+    if (GameObject* smoke = a.thisExplosion.get()) a.engine().Destroy(smoke, kBossSmokeLife);
+  } else if (a.targetType == -2 || a.targetType == 0) {
+    a.engine().Destroy(&a.gameObject(), Target::kRemoveDelay);
+  }
+}
+}  // namespace
+
+// ---- death ------------------------------------------------------------------------------------
+
+void Airplane::Explode() {
+  blood = 0;
+  isDead = true;
+  if (isPlayer() && GCtrl) Show(GCtrl->mark, false);
+  PlayExplosionSound();
+  if (AudioSource* engineSound = EAudio.get()) {
+    engineSound->clip = B;
+    engineSound->pitch = 0.8f;
+    if (B) engineSound->Play();
+  }
+  SpawnDeathEffects();
+  if (!isPlayer()) SetEnemyBar(GCtrl.get(), 0);
+  RemoveOrRespawn(*this);
+  if (gearState == 1) return;
+  ShowGearUpColliders();
+  if (isPlayer()) {
+    if (collisions.size() > 2)
+      if (Collider* c = collisions[2].get()) c->SetEnabled(false);
+    MoveWheelsToLayer(kPlayerLayer, kWheelsUpLayer);
+    ResetWheels();
+  }
+  if (body_) {
+    body_->SetCenterOfMass(CoM);
+    body_->SetVelocity(body_->velocity() + glm::vec3(0, 4, 0));
+    body_->SetAngularVelocity(body_->angularVelocity() + 0.5f * transform().forward());
+  }
+}
+
+void Airplane::WaterCrashTest() {
+  if (isWater || transform().position().y >= kWaterLine) return;
+  isWater = true;
+  isDead = true;
+  if (isPlayer() && GCtrl) Show(GCtrl->mark, false);
+  Show(shadow, false);
+  glm::vec3 p = transform().position();
+  SpawnEffectAt(engine(), splash, {p.x, 0, p.z});
+  RemoveOrRespawn(*this);
+}
+
+// ---- contacts and triggers --------------------------------------------------------------------
+
+void Airplane::OnContactBegin(const Contact& contact) {
+  if (isDead) return;
+  glm::vec3 v = contact.relativeVelocity;
+  float closing = contact.points.empty() ? 0.0f : glm::dot(v, contact.points[0].normal);
+  bool gearDown = gearState == 2;
+  bool gentle = glm::length(v) <= kCrashSpeed && closing <= (gearDown ? kGearDownClosing : kBellyClosing);
+  if (gentle) {
+    if (!gearDown) return;
+    grounded = true;
+    if (!isMenu && knots > kSmokeKnots && tireSmoke && wCollider.empty()) {
+      const Transform& t = transform();
+      glm::vec3 at = t.position() + tireOffset.y * t.up() + tireOffset.z * t.forward();
+      engine().Instantiate(*tireSmoke, at, t.rotation(), &transform());
+    }
+    return;
+  }
+  if (isAI && GCtrl)
+    if (MissionCamera* cam = GCtrl->camera(); cam && cam->CameraMode() == 0) {
+      cam->CamSet = false;
+      cam->bomb = &gameObject();
+      cam->TargetCamCount = 4;
+    }
+  Explode();
+  if (GameObject* other = contact.otherObject)
+    if (Target* ship = TargetOfType(*other, "TargetShip")) ship->Hit(kShipRam * bStrength, this);
+}
+
+void Airplane::OnContactStay(const Contact& contact) {
+  if (contact.otherCollider && contact.otherCollider->layer() == kGroundLayer && gearState == 2) grounded = true;
+}
+
+void Airplane::OnContactEnd(const Contact&) { grounded = false; }
+
+void Airplane::OnTriggerEnter(Collider& other) {
+  if (CatchWire(other)) return;
+  Target* target = other.gameObject().GetComponent<Target>();
+  if (!target || target == this) return;
+  target->Explode();
+  Explode();
+}
+
+// ---- respawn ----------------------------------------------------------------------------------
+
+void Airplane::Reborn() {
+  blood = fullblood;
+  isDead = false;
+  isWater = false;
+  GameObject* point = rebornPoint.get();
+  if (!point) return;
+  const Transform& at = point->transform();
+  float speed = at.localScale().z;  // m/s of an airborne respawn; 0 on the ground
+  transform().SetPositionAndRotation(at.position(), at.rotation());
+  if (speed != 0) {
+    SetGearUp();
+    grounded = false;
+    ai_state = 3;  // chase
+  } else {
+    SetGearDown();
+    grounded = true;
+    transform().SetPosition(transform().position() + GroundOffset.y * glm::vec3(0, 1, 0));
+    transform().Rotate({GroundOffset.x, 0, 0});
+    ai_state = 5;  // take-off
+  }
+  if (body_) {
+    body_->SetDrag(0.15f);
+    body_->SetAngularDrag(0.05f);
+    body_->SetVelocity(speed * transform().forward());
+    body_->SetAngularVelocity(glm::vec3(0.0f));
+  }
+  Show(shadow, true);
+  if (AudioSource* engineSound = EAudio.get()) {
+    engineSound->clip = E;
+    engineSound->Play();
+  }
+}
+
+void Airplane::ReEnable() {
+  gameObject().SetActive(true);
+  if (knots != 0 && body_) body_->SetVelocity(static_cast<float>(knots) / 1.94f * transform().forward());
+  if (AudioSource* engineSound = EAudio.get()) engineSound->Play();
+  if (gearState == 1 || gearState == -1) SetGearUp();
+  else SetGearDown();
+}
+
+// ---- clearance and shadow ---------------------------------------------------------------------
+
+void Airplane::UpdateClearance() {
+  if (ProbeGround(engine(), transform().position(), hit)) height = std::max(transform().position().y - hit.point.y, 1.0f);
+}
+
+void Airplane::UpdateShadow() {
+  GameObject* s = shadow.get();
+  if (ProbeGround(engine(), transform().position(), hit) && s) LayShadow(s->transform(), transform().position(), hit, transform().forward());
+  if (height > kShadowHideHeight) Show(shadow, false);
+  else if (height > 1) Show(shadow, true);
+}
+
+}  // namespace ail

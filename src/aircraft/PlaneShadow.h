@@ -1,0 +1,35 @@
+#pragma once
+// A flat shadow under a moving object: a child of that object that lies on the ground or the sea
+// right below it, turned with it, whatever the parent's attitude. Also the ground probe that the
+// aircraft's clearance and shadow use: a ray straight down from 10 m above, 5000 m long, against
+// water (layer 4) and ground (layer 9).
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace ail {
+
+class Engine;
+
+// Casts the ground probe below `position`; false when there is no water or ground under it.
+bool ProbeGround(const Engine& engine, const glm::vec3& position, RaycastHit& hit);
+// Lays `shadow` flat at `at` on the probed surface, its up axis along `forward`.
+void LayShadow(Transform& shadow, const glm::vec3& at, const RaycastHit& hit, const glm::vec3& forward);
+
+class PlaneShadow : public Behaviour {
+  AIL_COMPONENT(PlaneShadow)
+
+ public:
+  glm::vec3 org_pos{0.0f};  // local position at scene start
+  glm::quat to{1, 0, 0, 0};
+  RaycastHit hit;
+  float height = 1;  // m, the parent's clearance, at least 1
+
+  void OnSceneStart() override;
+  void OnFrame() override;
+};
+
+}  // namespace ail

@@ -1,0 +1,135 @@
+#include "aircraft/fly/FlightSession.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "aircraft/Airplane.h"
+#include "content/ContentLoader.h"
+#include "data/GameData.h"
+#include "mission/GameControl.h"
+#include "mission/TouchStick.h"
+#include "platform/core/Engine.h"
+#include "platform/math/Rotation.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/HeightField.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TerrainCollider.h"
+#include "platform/ui/Slider.h"
+
+namespace ail {
+
+namespace {
+constexpr int kWheelsUpLayer = 2;  // wheels on this layer meet nothing
+constexpr int kPlaneCount = 14;
+constexpr int kGroundLayer = 9;
+constexpr float kFieldSize = 24000;  // m on a side, centred on the runway
+
+// The flat ground of the field as one terrain: ray casts (the wheels) stay exact over the whole
+// field, which they do not against a box this large.
+void AddGround(Engine& engine) {
+  auto field = std::make_shared<HeightField>();
+  field->columns = field->rows = 2;
+  field->size = {kFieldSize, kFieldSize};
+  field->heights.assign(4, 0.0f);
+  GameObject* ground = engine.CreateObject("Ground");
+  ground->SetLayer(kGroundLayer);
+  ground->transform().SetPosition({-kFieldSize / 2, 0, -kFieldSize / 2});
+  auto* collider = ground->AddComponent<TerrainCollider>();
+  collider->terrainData = field;
+  collider->SetFriction(0.8f);
+  collider->RefreshShape();
+}
+}  // namespace
+
+bool FlightSession::RegisterField(Engine& engine, const std::filesystem::path& assetsRoot, std::string& error) {
+  if (engine.SceneIndex(kScene) >= 0) return true;
+  auto tree = content::LoadTemplateFile(assetsRoot / "scenes" / (std::string(kScene) + ".json"), kScene,
+                                        engine.assets(), error);
+  if (!tree) return false;
+  auto shared = std::make_shared<const ObjectTemplate>(std::move(*tree));
+  engine.AddScene({kScene, [shared](Engine& e) { e.Instantiate(*shared); }});
+  return true;
+}
+
+bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
+  if (planeNumber < 0 || planeNumber >= kPlaneCount) {
+    error = "no aircraft " + std::to_string(planeNumber) + " (there are " + std::to_string(kPlaneCount) + ", 0 to 13)";
+    return false;
+  }
+  PhysicsWorld* world = engine_.system<PhysicsWorld>();
+  if (!world) world = engine_.AddSystem(std::make_unique<PhysicsWorld>());
+  for (int layer = 0; layer < GameObject::kLayerCount; ++layer) world->IgnoreLayerCollision(kWheelsUpLayer, layer);
+  if (!engine_.LoadScene(kScene)) {
+    error = std::string("no scene \"") + kScene + "\"";
+    return false;
+  }
+  AddGround(engine_);
+  GameControl* gc = engine_.FindObjectOfType<GameControl>();
+  if (!gc) {
+    error = std::string("scene \"") + kScene + "\" has no GameControl";
+    return false;
+  }
+  control_ = gc;
+  if (!gc->ui_touchStick) gc->ui_touchStick = engine_.CreateObject("TouchStick")->AddComponent<TouchStick>();
+  if (!gc->ui_throttle) gc->ui_throttle = engine_.CreateObject("Throttle")->AddComponent<ui::Slider>();
+  stick_ = gc->ui_touchStick;
+  throttle_ = gc->ui_throttle;
+  gc->controlMode = 1;
+  gc->gameState = 2;
+
+  const std::string name = "Planes/Plane" + std::to_string(planeNumber);
+  auto tree = engine_.assets().Get<ObjectTemplate>(name);
+  if (!tree) {
+    error = engine_.assets().lastError();
+    return false;
+  }
+  GameObject* object = engine_.Instantiate(*tree, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr, &error);
+  Airplane* plane = object ? object->GetComponent<Airplane>() : nullptr;
+  if (!plane) {
+    if (error.empty()) error = name + " has no Airplane";
+    return false;
+  }
+  plane_ = plane;
+  plane->isAI = false;
+  plane->targetType = -1;
+  plane->GCtrl = gc;
+  plane->isArcade = gc->isArcade;
+  plane->calibrate = gc->calibrate;
+  gc->player = plane;
+  if (GameData::planeData.empty()) GameData::Init();
+  const std::vector<float>& spec = GameData::planeData[static_cast<size_t>(planeNumber)].spec;
+  plane->InitSpec(spec[0], spec[1], spec[2], spec[3]);
+
+  if (inAir) {
+    object->transform().SetPositionAndRotation({0, kAirAltitude, kRunwayStartZ}, glm::quat(1, 0, 0, 0));
+    plane->SetGearUp();
+    if (Rigidbody* body = plane->body()) body->SetVelocity({0, 0, kAirSpeed});
+    if (auto* s = throttle_.get()) s->SetValue(0.6f);
+  } else {
+    const glm::vec3& g = plane->GroundOffset;
+    object->transform().SetPositionAndRotation({0, g.y, kRunwayStartZ}, Euler({g.x, 0, 0}));
+    plane->SetGearDown();
+  }
+  return true;
+}
+
+Airplane* FlightSession::plane() const { return plane_.get(); }
+GameControl* FlightSession::control() const { return control_.get(); }
+
+void FlightSession::Apply(const ControlFrame& frame) {
+  Airplane* plane = plane_.get();
+  if (!plane) return;
+  if (TouchStick* stick = stick_.get())
+    stick->joystick = glm::vec2(frame.stickX, frame.stickY) * TouchStick::kLimit;
+  if (ui::Slider* slider = throttle_.get()) slider->SetValue(frame.throttle);
+  plane->gunOnTouch = frame.fire;
+  if (frame.gear) plane->gearMove = true;
+  if (frame.bomb) plane->bombdrop = true;
+}
+
+void FlightSession::Step(const ControlFrame& frame) {
+  Apply(frame);
+  engine_.Step();
+}
+
+}  // namespace ail

@@ -1,0 +1,54 @@
+#pragma once
+// A flight on the test field: loads the "TestField" scene, lays the flat ground (24 km square,
+// top at y = 0, layer 9) under it, places one player aircraft at the
+// start of the runway with its gear down (or in the air, gear up, at cruise speed) and drives the
+// touch controls from ControlFrames, one per physics step. The app's --fly command and the
+// aircraft tests fly through it.
+#include <filesystem>
+#include <string>
+
+#include "aircraft/fly/ControlScript.h"
+#include "platform/core/Ref.h"
+
+namespace ail {
+
+class Airplane;
+class Engine;
+class GameControl;
+class TouchStick;
+namespace ui {
+class Slider;
+}
+
+class FlightSession {
+ public:
+  static constexpr const char* kScene = "TestField";
+  static constexpr float kRunwayStartZ = -1700;  // m along the runway
+  static constexpr float kAirAltitude = 500;     // m, for a start in the air
+  static constexpr float kAirSpeed = 80;         // m/s
+
+  explicit FlightSession(Engine& engine) : engine_(engine) {}
+
+  // Registers the test field from `assetsRoot`/scenes when the engine does not list it yet.
+  static bool RegisterField(Engine& engine, const std::filesystem::path& assetsRoot, std::string& error);
+
+  // The engine must list the field scene (RegisterField). Adds a physics world when it has none, loads the
+  // field and places aircraft `planeNumber` (catalogue number 0..13). False with `error` set.
+  bool Start(int planeNumber, bool inAir, std::string& error);
+
+  // The touch controls for the coming step: stick, throttle slider and the buttons.
+  void Apply(const ControlFrame& frame);
+  void Step(const ControlFrame& frame);
+
+  Airplane* plane() const;
+  GameControl* control() const;
+
+ private:
+  Engine& engine_;
+  Ref<Airplane> plane_;
+  Ref<GameControl> control_;
+  Ref<TouchStick> stick_;
+  Ref<ui::Slider> throttle_;
+};
+
+}  // namespace ail

@@ -1,0 +1,66 @@
+// Every aircraft, from the runway: take-off at full throttle, climb above 300 m, level flight,
+// descent and landing, flown with the real physics through the touch controls. A seaplane rides
+// on its floats below 3 m, over the runway as over water, so it rests afloat instead of on its
+// wheels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "TestPilot.h"
+#include "aircraft/Airplane.h"
+#include "aircraft/fly/FlightSession.h"
+#include "content/ContentLoader.h"
+#include "mission/GameControl.h"
+#include "platform/core/Engine.h"
+
+namespace ail {
+namespace {
+
+class WholeFlightTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeFlightTest, TakesOffClimbsHoldsLevelAndLands) {
+  Engine engine;
+  const std::filesystem::path assets = std::filesystem::path(AILERON_SOURCE_DIR) / "assets";
+  content::InstallLoaders(engine.assets(), assets);
+  std::string error;
+  ASSERT_TRUE(FlightSession::RegisterField(engine, assets, error)) << error;
+  FlightSession session(engine);
+  ASSERT_TRUE(session.Start(GetParam(), false, error)) << error;
+  Airplane* plane = session.plane();
+  session.control()->frame_i = 90;  // past the opening hold
+
+  // Settle on the wheels first; the resting height is the reference for the landing.
+  for (int k = 0; k < 60; ++k) session.Step({});
+  const float ground = plane->transform().position().y;
+  auto atRest = [&] { return plane->isSeaplane ? plane->waterFactor > 0 : plane->grounded; };
+  ASSERT_TRUE(atRest()) << "standing on its wheels";
+
+  test::TestPilot pilot;
+  float top = 0;
+  float levelLow = 1e9f, levelHigh = -1e9f;
+  int steps = 0;
+  const int kMaxSteps = 30 * 300;
+  for (; steps < kMaxSteps && pilot.phase() != test::Phase::Done; ++steps) {
+    session.Step(pilot.Fly(*plane, ground));
+    ASSERT_FALSE(plane->isDead) << "step " << steps << " in phase " << static_cast<int>(pilot.phase());
+    float y = plane->transform().position().y - ground;
+    top = std::max(top, y);
+    if (pilot.phase() == test::Phase::Level) {
+      levelLow = std::min(levelLow, y);
+      levelHigh = std::max(levelHigh, y);
+    }
+  }
+  EXPECT_EQ(pilot.phase(), test::Phase::Done) << "landed and stopped within " << kMaxSteps << " steps";
+  EXPECT_GT(top, 300.0f);
+  EXPECT_GT(levelLow, 290.0f);
+  EXPECT_LT(levelHigh - levelLow, 60.0f) << "level flight holds its height";
+  EXPECT_TRUE(atRest());
+  EXPECT_EQ(plane->gearState, 2);
+  EXPECT_LT(plane->relativeSpeed.z, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAircraft, WholeFlightTest, ::testing::Range(0, 14));
+
+}  // namespace
+}  // namespace ail
