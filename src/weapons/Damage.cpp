@@ -30,12 +30,7 @@ AIL_REGISTER_COMPONENT(Damage, Behaviour) {
 void Damage::OnCreate() { GCtrl = engine().FindObjectOfType<GameControl>(); }
 
 void Damage::OnSceneStart() {
-  // The aircraft is the Target of registered type "Airplane" (or one derived from it).
-  const ComponentType* airplane = ComponentRegistry::Find("Airplane");
-  std::vector<Target*> targets;
-  gameObject().GetComponents(targets);
-  for (Target* t : targets)
-    if (airplane && t->type() && t->type()->IsA(airplane)) ACtrl = t;
+  ACtrl = TargetOfType(gameObject(), "Airplane");
   auto* source = gameObject().AddComponent<AudioSource>();
   source->maxDistance = 1000;
   source->loop = false;

@@ -33,6 +33,14 @@ Target* TargetOn(GameObject& object) {
   return parent ? parent->gameObject().GetComponent<Target>() : nullptr;
 }
 
+Target* TargetOfType(GameObject& object, std::string_view typeName) {
+  const ComponentType* wanted = ComponentRegistry::Find(typeName);
+  if (!wanted) return nullptr;
+  for (const auto& c : object.components())
+    if (auto* t = dynamic_cast<Target*>(c.get()); t && !t->removed() && t->type() && t->type()->IsA(wanted)) return t;
+  return nullptr;
+}
+
 GameObject* SpawnEffectAt(Engine& engine, const std::shared_ptr<ObjectTemplate>& effect, const glm::vec3& point) {
   if (!effect) return nullptr;
   return engine.Instantiate(*effect, point, glm::quat(1, 0, 0, 0));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string_view>
 
 namespace ail {
 
@@ -23,6 +24,9 @@ void SetEnemyBar(GameControl* controller, float fraction);
 void ThrowVehicle(GameObject& vehicle);
 // The Target on `object`, or else on its parent; null when neither has one.
 Target* TargetOn(GameObject& object);
+// The Target on `object` whose registered type is `typeName` or derives from it; null if none.
+// Lets this layer recognise kinds defined above it (an aircraft, a ship).
+Target* TargetOfType(GameObject& object, std::string_view typeName);
 // Spawns `effect` at `point`, unrotated; null without an effect.
 GameObject* SpawnEffectAt(Engine& engine, const std::shared_ptr<ObjectTemplate>& effect, const glm::vec3& point);
 // When `owner` is the player's aircraft, the mission camera follows `weapon` for 8 s.

@@ -13,6 +13,7 @@ class HitRule : public ::testing::Test, public CombatScene {
  protected:
   HitRule() {
     player = engine.CreateObject("Player")->AddComponent<Airplane>();
+    player->transform().SetPosition({0, 1000, 0});  // clear of the water line
     player->targetType = -1;
     gc->player = player;
     wingman = PlaceTarget("Wingman", {0, 0, 50}, 0);
