@@ -1,7 +1,5 @@
 #include "app/demo/RenderDemo.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -55,10 +53,8 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   long long drawCalls = 0, triangles = 0;
   int measured = 0;
   for (int frame = 1; !frames || frame <= *frames; ++frame) {
-    const WindowEvents events = w->PollEvents([w](const SDL_Event& e) {
-      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) w->RequestClose();
-    });
-    if (events.closeRequested) break;
+    const WindowEvents events = w->PollEvents({});
+    if (events.closeRequested || events.escapePressed) break;
     if (events.debugOverlayToggled) renderer->debugOverlay().Toggle();
     if (options.screenshot && frame == *frames) {
       renderer->RequestScreenshot(*options.screenshot);

@@ -74,6 +74,7 @@ WindowEvents Window::PollEvents(const std::function<void(const SDL_Event&)>& han
         if (event.key.repeat) break;
         if (event.key.keysym.scancode == SDL_SCANCODE_F11) SetFullscreen(!fullscreen_);
         if (event.key.keysym.scancode == SDL_SCANCODE_F3) seen.debugOverlayToggled = true;
+        if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) seen.escapePressed = true;
         break;
       default: break;
     }

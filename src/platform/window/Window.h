@@ -25,6 +25,7 @@ struct WindowEvents {
   bool closeRequested = false;
   bool resized = false;
   bool debugOverlayToggled = false;  // F3 went down
+  bool escapePressed = false;        // the desktop's back key
 };
 
 class Window {
