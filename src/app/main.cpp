@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SaveCommand.h"
+#include "app/demo/RenderDemo.h"
 #include "app/Session.h"
 #include "app/Startup.h"
 
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
   if (!options->command.empty()) {
     std::fprintf(stderr, "aileron: unknown command \"%s\"\n%s", options->command[0].c_str(), UsageText());
     return 2;
+  }
+  if (options->demo) {
+    if (*options->demo != "render") {
+      std::fprintf(stderr, "aileron: unknown demo \"%s\" (there is: render)\n", options->demo->c_str());
+      return 2;
+    }
+    return RunRenderDemo({.screenshot = options->screenshot, .frames = options->frames});
   }
   if (options->headless) return RunHeadless(*options);
 
