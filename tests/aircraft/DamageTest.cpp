@@ -1,0 +1,180 @@
+// Aircraft damage: crash rules of contacts, the water crash, trigger targets, respawn, ReEnable,
+// clearance and shadows.
+#include <gtest/gtest.h>
+
+#include "aircraft/Airplane.h"
+#include "aircraft/PlaneShadow.h"
+#include "platform/physics/Rigidbody.h"
+#include "weapons/CombatScene.h"
+
+namespace ail::test {
+namespace {
+
+class AircraftDamage : public ::testing::Test, public CombatScene {
+ protected:
+  // An aircraft with a body at `at`; the player's unless `ai`.
+  Airplane* Plane(glm::vec3 at, bool ai, int type) {
+    GameObject* o = engine.CreateObject(ai ? "Enemy" : "Player");
+    o->transform().SetPosition(at);
+    o->AddComponent<BoxCollider>()->size = {8, 2, 8};
+    o->GetComponent<BoxCollider>()->RefreshShape();
+    o->AddComponent<Rigidbody>()->SetMass(3000);
+    Airplane* a = o->AddComponent<Airplane>();
+    a->isAI = ai;
+    a->targetType = type;
+    a->fullblood = a->blood = 500;
+    if (!ai) gc->player = a;
+    return a;
+  }
+  // A contact report with `velocity` (self minus other) and the normal pointing down to the ground.
+  static Contact Touch(glm::vec3 velocity, std::span<const ContactPoint> points) {
+    Contact c;
+    c.relativeVelocity = velocity;
+    c.points = points;
+    return c;
+  }
+};
+
+TEST_F(AircraftDamage, GentleLandingsWithTheGearDownCrashesOtherwise) {
+  const ContactPoint down[] = {{.normal = {0, -1, 0}}};
+  struct Case { int gear; glm::vec3 v; bool crash; };
+  const Case cases[] = {
+      {2, {0, -10, 40}, false}, {2, {0, -14, 40}, false}, {2, {0, -15, 40}, true},
+      {1, {0, -2, 40}, false},  {1, {0, -3, 40}, true},   {2, {0, -1, 71}, true},
+  };
+  for (const Case& c : cases) {
+    Airplane* a = Plane({0, 100, 0}, true, 0);
+    a->gearState = c.gear;
+    a->OnContactBegin(Touch(c.v, down));
+    EXPECT_EQ(a->isDead, c.crash) << c.gear << " " << c.v.y << " " << c.v.z;
+    EXPECT_EQ(a->grounded, !c.crash && c.gear == 2) << c.v.y;
+  }
+}
+
+TEST_F(AircraftDamage, AnAIAircraftCrashingShowsItsWreckAndIsRemovedAfterTwentySeconds) {
+  const ContactPoint down[] = {{.normal = {0, -1, 0}}};
+  Airplane* a = Plane({0, 3000, 0}, true, 0);
+  a->gearState = 2;
+  eblood->transform().SetLocalScale({0.6f, 1, 1});
+  a->OnContactBegin(Touch({0, -30, 50}, down));
+  EXPECT_TRUE(a->isDead);
+  EXPECT_EQ(a->blood, 0);
+  EXPECT_EQ(camera->bomb.get(), &a->gameObject());
+  EXPECT_FLOAT_EQ(camera->TargetCamCount, 4);
+  EXPECT_FLOAT_EQ(eblood->transform().localScale().x, 0);
+  EXPECT_NEAR(a->body()->velocity().y, 4, 1e-4f) << "the gear was down: the wreck bounces";
+  a->OnContactBegin(Touch({0, -30, 50}, down));  // the dead ignore contacts
+  Ref<GameObject> wreck = a->gameObject().ref();
+  Steps(601);
+  EXPECT_FALSE(wreck);
+}
+
+TEST_F(AircraftDamage, DitchingKillsWithoutExplodingAndHidesShadowAndMarker) {
+  Airplane* a = Plane({30, 0.5f, 40}, false, -1);
+  GameObject* shadow = engine.CreateObject("Shadow");
+  GameObject* mark = engine.CreateObject("Mark");
+  a->shadow = shadow;
+  gc->mark = mark;
+  a->splash = Effect("Splash");
+  a->WaterCrashTest();
+  EXPECT_TRUE(a->isDead);
+  EXPECT_TRUE(a->isWater);
+  EXPECT_EQ(a->blood, 500) << "no Explode";
+  EXPECT_FALSE(shadow->activeSelf());
+  EXPECT_FALSE(mark->activeSelf());
+  GameObject* splash = engine.Find("Splash");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->transform().position(), glm::vec3(30, 0, 40));
+  a->WaterCrashTest();
+  EXPECT_EQ(engine.Find("Splash"), splash) << "once";
+}
+
+TEST_F(AircraftDamage, FlyingIntoATargetsTriggerExplodesBoth) {
+  Airplane* a = Plane({0, 100, 0}, true, 0);
+  Target* balloon = PlaceTarget("Balloon", {0, 100, 0}, 9);
+  a->OnTriggerEnter(*balloon->GetComponent<Collider>());
+  EXPECT_TRUE(balloon->isDead);
+  EXPECT_TRUE(a->isDead);
+}
+
+TEST_F(AircraftDamage, ABossShotDownInTheBossPhaseIsBackAfter300Steps) {
+  struct Case { float speed; int aiState; };
+  for (Case c : {Case{60, 3}, Case{0, 5}}) {
+    gc->bossState = 1;
+    Airplane* boss = Plane({0, 3000, 0}, true, -2);
+    boss->GroundOffset = {-10, 1.5f, 1};
+    GameObject* point = engine.CreateObject("RebornPoint");
+    point->transform().SetPosition({500, 2000, 100});
+    point->transform().SetLocalScale({1, 1, c.speed});
+    boss->rebornPoint = point;
+    boss->Hit(1000, nullptr);
+    ASSERT_TRUE(boss->isDead);
+    EXPECT_EQ(boss->rebornCount, 300);
+    Steps(299);
+    EXPECT_TRUE(boss->isDead);
+    engine.Step();
+    EXPECT_FALSE(boss->isDead);
+    EXPECT_EQ(boss->blood, 500);
+    EXPECT_EQ(boss->ai_state, c.aiState);
+    float raised = c.speed == 0 ? 1.5f : 0;
+    EXPECT_NEAR(boss->transform().position().x, 500, 3);
+    EXPECT_NEAR(boss->transform().position().y, 2000 + raised, 3);
+    EXPECT_EQ(boss->gearState, c.speed == 0 ? 2 : 1);
+    EXPECT_NEAR(glm::length(boss->body()->velocity()), c.speed, 1);
+    engine.Destroy(&boss->gameObject());
+  }
+  gc->bossState = 0;
+  Airplane* late = Plane({0, 3000, 0}, true, -2);
+  late->Hit(1000, nullptr);
+  EXPECT_EQ(late->rebornCount, 0) << "outside the boss phase it is removed instead";
+}
+
+TEST_F(AircraftDamage, AHiddenAircraftComesBackAtItsOldSpeed) {
+  Airplane* a = Plane({0, 800, 0}, true, 0);
+  a->gameObject().SetActive(false);
+  a->knots = 97;
+  a->gearState = -1;
+  a->ReEnable();
+  EXPECT_TRUE(a->gameObject().activeSelf());
+  EXPECT_NEAR(a->body()->velocity().z, 50, 1e-3f);
+  EXPECT_EQ(a->gearState, 1);
+}
+
+TEST_F(AircraftDamage, ClearanceAndTheShadowFollowTheGroundAndTheShadowGoesAbove200m) {
+  Ground(20);
+  Airplane* a = Plane({5, 150, 7}, true, 0);
+  GameObject* shadow = engine.CreateObject("Shadow");
+  a->shadow = shadow;
+  a->UpdateClearance();
+  a->UpdateShadow();
+  EXPECT_NEAR(a->height, 130, 0.01f);
+  EXPECT_TRUE(shadow->activeSelf());
+  glm::vec3 p = shadow->transform().position();
+  EXPECT_NEAR(p.x, 5, 1e-3f);
+  EXPECT_NEAR(p.y, 20, 0.01f);
+  EXPECT_NEAR((shadow->transform().forward()).y, 1, 1e-4f) << "flat on the ground";
+  struct Case { float y; bool shown; };
+  for (Case c : {Case{230, false}, Case{215, true}, Case{500, false}}) {
+    a->transform().SetPosition({5, c.y, 7});
+    a->UpdateClearance();
+    a->UpdateShadow();
+    EXPECT_EQ(shadow->activeSelf(), c.shown) << c.y;
+  }
+}
+
+TEST_F(AircraftDamage, APlaneShadowLiesBelowItsParentAtItsOffset) {
+  Ground(0);
+  GameObject* car = engine.CreateObject("Car");
+  car->transform().SetPositionAndRotation({10, 6, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  GameObject* s = engine.CreateObject("Shadow", &car->transform());
+  s->transform().SetLocalPosition({0, 0, 2});
+  auto* shadow = s->AddComponent<PlaneShadow>();
+  engine.Step();
+  glm::vec3 p = s->transform().position();
+  EXPECT_NEAR(p.x, 12, 1e-3f) << "the offset turns with the parent";
+  EXPECT_NEAR(p.y, 0, 0.01f);
+  EXPECT_NEAR(shadow->height, 6, 0.01f);
+}
+
+}  // namespace
+}  // namespace ail::test
