@@ -85,7 +85,7 @@ TEST_F(Projectiles, ARocketThatMeetsNothingIsGoneAfter121Steps) {
 }
 
 TEST_F(Projectiles, ATorpedoEntersTheWaterOnceAndRunsAtTheSurface) {
-  Sea();
+  GameObject* sea = Sea();
   Torpedo* t = Launch({0, 6, 0}, {0, -10, 40}, nullptr);
   auto* wake = t->shadow->GetComponent<BlobShadow>();
   engine.Step();
@@ -103,6 +103,12 @@ TEST_F(Projectiles, ATorpedoEntersTheWaterOnceAndRunsAtTheSurface) {
   glm::vec3 wakeAt = t->shadow->transform().position();
   EXPECT_FLOAT_EQ(wakeAt.y, 0);
   EXPECT_NEAR(wakeAt.z, t->transform().position().z, 0.5f) << "one step behind at most";
+
+  glm::vec3 entry = t->wpv;
+  t->transform().SetPosition({0, 3, t->transform().position().z});  // a jump
+  t->OnTriggerEnter(*sea->GetComponent<Collider>());
+  EXPECT_EQ(t->wpv, entry) << "a second touch of the water is not a new entry";
+  EXPECT_FLOAT_EQ(t->transform().position().y, 3);
 }
 
 TEST_F(Projectiles, ATorpedoSparesItsOwnAircraftAndExplodesHarmlesslyOnARock) {
