@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "weapons/Bomb.h"
 #include "weapons/Bullet.h"
+#include "weapons/BulletPool.h"
 #include "weapons/Rocket.h"
 #include "weapons/Torpedo.h"
 
@@ -79,13 +80,15 @@ void Airplane::ReleaseWeapons() {
     ShowAll(GunFire, false);
   }
   gunOnLast = gunOn;
-  if (gunOn && bullet) {
+  if (gunOn) {
     for (size_t k = 0; k < Gun.size() && k < gunCount.size(); ++k) {
       GameObject* muzzle = Gun[k].get();
       if (!muzzle || gunCount[k] != bulletCount) continue;
-      GameObject* shot = engine().Instantiate(*bullet, muzzle->transform().position(), transform().rotation());
-      Arm<Bullet>(shot, this, bStrength);
-      iBullet = shot ? shot->GetComponent<Bullet>() : nullptr;
+      Bullet* shot = BulletPool::Fire(engine(), bullet, muzzle->transform().position(), transform().rotation());
+      if (!shot) continue;
+      shot->strength = bStrength;
+      shot->self = this;
+      iBullet = shot;
     }
   }
   if (!bombdrop || bombCount != 0) return;

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "weapons/BulletPool.h"
 #include "weapons/DamageEffects.h"
 #include "weapons/Target.h"
 
@@ -22,20 +23,34 @@ AIL_REGISTER_COMPONENT(Bullet, Behaviour) {
 
 void Bullet::OnCreate() {
   world_ = engine().system<PhysicsWorld>();
-  velocity_ = kSpeed * transform().forward();
-  firedInStep_ = engine().time().inStep;
+  Launch();
 }
 
-// Fired by a behaviour's step, it flew with that step's world step, as a body would have.
-void Bullet::OnSceneStart() {
-  if (firedInStep_) Advance();
+void Bullet::Launch() {
+  velocity_ = kSpeed * transform().forward();
+  timecount = 0;
+  target = nullptr;
+  thisExplosion = nullptr;
+  owesMove_ = engine().time().inStep;
+  launchStep_ = engine().time().stepCount;
 }
 
 void Bullet::Advance() { transform().SetPosition(transform().position() + velocity_ * Time::kStep); }
 
+void Bullet::Remove() {
+  if (pool_.pool) pool_.pool->Retire(*this);
+  else engine().Destroy(&gameObject());
+}
+
 void Bullet::OnStep() {
-  if (++timecount > kLifeSteps) engine().Destroy(&gameObject());
-  if (!Strike()) Advance();
+  if (owesMove_) {
+    if (launchStep_ == engine().time().stepCount) return;  // fired by a behaviour later in this step
+    Advance();  // the flight of the step it was fired in, as the world step moves a body
+    owesMove_ = false;
+  }
+  bool expired = ++timecount > kLifeSteps;
+  if (Strike() || expired) Remove();
+  else Advance();
 }
 
 bool Bullet::Strike() {
@@ -56,7 +71,6 @@ bool Bullet::Strike() {
     target = t;
     t->Hit(strength, owner);
   }
-  engine().Destroy(&gameObject());
   return true;
 }
 

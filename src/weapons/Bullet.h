@@ -5,7 +5,8 @@
 // the Target it struck with (`strength`, `self`) and disappears. It has no body or collider of its
 // own: it moves itself, so a burst of fire costs the physics world nothing.
 //
-// The spawner sets the pose, `strength` and the owner `self` right after creating it.
+// The spawner sets the pose, `strength` and the owner `self` right after creating it. Guns fire
+// through BulletPool, which brings spent bullets back instead of copying the template again.
 #include <glm/vec3.hpp>
 #include <memory>
 
@@ -17,6 +18,7 @@
 
 namespace ail {
 
+class BulletPool;
 class PhysicsWorld;
 class Target;
 
@@ -36,17 +38,26 @@ class Bullet : public Behaviour {
   Ref<GameObject> thisExplosion;
   Ref<Target> self;
 
+  // Starts a flight from the current pose (at creation, and when the pool fires it again).
+  void Launch();
+
   void OnCreate() override;
-  void OnSceneStart() override;
   void OnStep() override;
 
  private:
+  friend class BulletPool;
   void Advance();
-  bool Strike();  // true when the bullet hit something and is gone
+  bool Strike();  // true when the bullet hit something
+  void Remove();  // back to its pool, or out of the scene
 
   PhysicsWorld* world_ = nullptr;
   glm::vec3 velocity_{0.0f};  // m/s, world
-  bool firedInStep_ = false;
+  bool owesMove_ = false;     // fired during a step: that step's flight is still to be made
+  uint64_t launchStep_ = 0;
+  struct {
+    BulletPool* pool = nullptr;
+    const ObjectTemplate* tree = nullptr;
+  } pool_;
 };
 
 }  // namespace ail
