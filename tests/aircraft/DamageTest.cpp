@@ -51,6 +51,29 @@ TEST_F(AircraftDamage, GentleLandingsWithTheGearDownCrashesOtherwise) {
   }
 }
 
+TEST_F(AircraftDamage, AFastTouchDownWithoutSuspensionWheelsSmokesTheTyresAndGroundContactKeepsItGrounded) {
+  const ContactPoint down[] = {{.normal = {0, -1, 0}}};
+  Airplane* a = Plane({0, 100, 0}, false, -1);
+  a->gearState = 2;
+  a->knots = 30;
+  a->tireSmoke = Effect("TyreSmoke");
+  a->tireOffset = {0, -2, 1};
+  a->OnContactBegin(Touch({0, -5, 15}, down));
+  GameObject* smoke = engine.Find("TyreSmoke");
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_EQ(smoke->transform().parent(), &a->transform());
+  EXPECT_NEAR(smoke->transform().position().y, 98, 1e-3f);
+  EXPECT_NEAR(smoke->transform().position().z, 1, 1e-3f);
+
+  a->OnContactEnd(Touch({}, {}));
+  EXPECT_FALSE(a->grounded);
+  GameObject* ground = Ground(0);
+  Contact stay = Touch({}, down);
+  stay.otherCollider = ground->GetComponent<Collider>();
+  a->OnContactStay(stay);
+  EXPECT_TRUE(a->grounded);
+}
+
 TEST_F(AircraftDamage, AnAIAircraftCrashingShowsItsWreckAndIsRemovedAfterTwentySeconds) {
   const ContactPoint down[] = {{.normal = {0, -1, 0}}};
   Airplane* a = Plane({0, 3000, 0}, true, 0);
