@@ -98,6 +98,72 @@ def part(name, pos, rot=(0, 0, 0), components=None, children=None, active=True, 
     return o
 
 
+def shape(kind, at=(0, 0, 0), rot=(0, 0, 0), color=(1, 1, 1), **kw):
+    d = {"kind": kind, "at": v(*at), "color": v(*color)}
+    if any(rot):
+        d["rot"] = v(*rot)
+    for k, x in kw.items():
+        d[k] = v(*x) if isinstance(x, (tuple, list)) else x
+    return d
+
+
+def model(*shapes):
+    return {"type": "ProceduralModel", "shapes": list(shapes)}
+
+
+def body_model(p, hull_h):
+    """The fixed airframe: fuselage, nose, canopy, wings, tail, engines, floats, turrets."""
+    L, S, W = p["length"], p["span"], p["body"]
+    main, accent = p["colors"]
+    dark = (0.15, 0.15, 0.16)
+    glass = (0.55, 0.7, 0.8)
+    heavy = p["kind"] in ("bomber", "transport")
+    wing_z = 0.1 * L if p["kind"] in ("fighter", "seaplane") else 0.05 * L
+    chord = 0.2 * L if not heavy else 0.17 * L
+    out = [
+        shape("cylinder", (0, 0, 0), (90, 0, 0), main, radius=W / 2, height=L * 0.8),
+        shape("cone", (0, 0, -0.45 * L), (-90, 0, 0), main, radius=W / 2, height=L * 0.15),
+        shape("sphere", (0, W * 0.45, 0.05 * L if not heavy else 0.4 * L), (0, 0, 0), glass, radius=W * 0.4,
+              scale=(0.8, 0.7, 1.8)),
+        shape("wing", (W * 0.4, -0.15 * W, wing_z), (0, 0, 0), main, root=chord, tip=chord * 0.5,
+              span=S / 2 - W * 0.4, thickness=0.14 * chord, sweep=p.get("sweep", 0), dihedral=4, mirrored=True),
+        shape("wing", (W * 0.2, 0.1, -0.43 * L), (0, 0, 0), main, root=0.09 * L, tip=0.05 * L,
+              span=0.18 * S, thickness=0.1, sweep=8, mirrored=True),
+        shape("box", (0, -0.18 * W, wing_z), (0, 0, 0), accent, size=(S * 0.98, 0.05, 0.25)),
+    ]
+    fin_x = [-0.25 * S * 0.35, 0.25 * S * 0.35] if p["tail"] == "twin" else [0.0]
+    for x in fin_x:
+        out.append(shape("wing", (x, W * 0.3, -0.44 * L), (0, 0, -90), main, root=0.1 * L, tip=0.05 * L,
+                         span=0.09 * L + (0.6 if heavy else 0), thickness=0.1, sweep=20))
+    if p["kind"] == "hover":  # tilting rotor pods on the wing tips
+        for x in p["engines"]:
+            out.append(shape("cylinder", (x, 0.3, wing_z), (0, 0, 0), accent, radius=0.6, height=2.2))
+            out.append(shape("box", (x, 1.5, wing_z), (0, 0, 0), dark, size=(6.0, 0.08, 0.35)))
+            out.append(shape("box", (x, 1.5, wing_z), (0, 90, 0), dark, size=(6.0, 0.08, 0.35)))
+    else:
+        for x in p["engines"]:
+            z = 0.5 * L if x == 0 else wing_z + 0.6 * chord
+            if x != 0:
+                out.append(shape("cylinder", (x, -0.05, wing_z + 0.2 * chord), (90, 0, 0), main, radius=0.5 + 0.2 * heavy,
+                                 height=0.55 * chord + 1.0))
+            out.append(shape("cone", (x, 0, z), (90, 0, 0), accent, radius=0.35 + 0.15 * heavy, height=0.7))
+            blade = 2.6 if not heavy else 3.6
+            out.append(shape("box", (x, 0, z + 0.1), (0, 0, 0), dark, size=(blade, 0.2, 0.06)))
+            out.append(shape("box", (x, 0, z + 0.1), (0, 0, 90), dark, size=(blade, 0.2, 0.06)))
+    if p["kind"] == "seaplane":
+        for x in (-1.6, 1.6):
+            out.append(shape("cylinder", (x, -1.6, 0.1), (90, 0, 0), accent, radius=0.35, height=L * 0.6))
+            out.append(shape("box", (x, -0.95, 0.6), (0, 0, 0), dark, size=(0.12, 1.1, 0.12)))
+            out.append(shape("box", (x, -0.95, -0.9), (0, 0, 0), dark, size=(0.12, 1.1, 0.12)))
+    for g in p.get("gunner", []):
+        out.append(shape("sphere", g, (0, 0, 0), glass, radius=0.55))
+    if p["kind"] == "torpedo":
+        out.append(shape("cylinder", (0, -W * 0.6, 0.1 * L), (90, 0, 0), dark, radius=0.25, height=4.5))
+    if p["kind"] == "bomber":
+        out.append(shape("box", (0, -hull_h * 0.2 - W * 0.3, 0), (0, 0, 0), dark, size=(1.2, 0.1, 4.0)))
+    return model(*out)
+
+
 def build(index, p):
     n = p["name"]
     L, S, W = p["length"], p["span"], p["body"]
@@ -146,14 +212,20 @@ def build(index, p):
 
     # Moving surfaces.
     wing_z = 0.1 * L if p["kind"] in ("fighter", "seaplane") else 0.05 * L
+    accent = p["colors"][1]
+    chord = 0.2 * L if not heavy else 0.17 * L
+    wing_y = -0.15 * W + 0.3
+    surface = lambda w, d: [model(shape("box", (0, 0, -d / 2), (0, 0, 0), accent, size=(w, 0.08, d)))]
     children += [
-        part("AroneL", (-0.4 * S, 0.1, wing_z - 0.6)),
-        part("AroneR", (0.4 * S, 0.1, wing_z - 0.6)),
-        part("Vator", (-0.12 * S, 0.2, -0.46 * L)),
-        part("VatorR", (0.12 * S, 0.2, -0.46 * L)),
+        part("AroneL", (-0.36 * S, wing_y, wing_z - 0.45 * chord), components=surface(0.22 * S, 0.35)),
+        part("AroneR", (0.36 * S, wing_y, wing_z - 0.45 * chord), components=surface(0.22 * S, 0.35)),
+        part("Vator", (-0.1 * S, 0.1, -0.47 * L), components=surface(0.14 * S, 0.3)),
+        part("VatorR", (0.1 * S, 0.1, -0.47 * L), components=surface(0.14 * S, 0.3)),
     ]
     for k, x in enumerate(tail_x):
-        children.append(part("Rudder" if k == 0 else "RudderR", (x, 0.9 if not heavy else 1.8, -0.47 * L)))
+        children.append(part("Rudder" if k == 0 else "RudderR", (x, W * 0.3 + 0.4, -0.5 * L),
+                             components=[model(shape("box", (0, 0.45, -0.2), (0, 0, 0), accent,
+                                                     size=(0.08, 0.09 * L, 0.4)))]))
 
     # Guns, muzzle flashes (hidden until fired), phases spread over the 5-step cycle.
     guns = p["guns"]
@@ -169,7 +241,13 @@ def build(index, p):
     tracks_up, tracks_down = [], []
     for k, (x, y, z, r, t) in enumerate(wheels):
         strut = struts[k]
-        children.append(part(strut, (x, y, z), children=[part("Wheel", (0, 0, 0))]))
+        leg = max(0.2, y + depth - r)  # from the strut's top down to the wheel hub
+        children.append(part(strut, (x, y, z),
+                             components=[model(shape("box", (0, -leg / 2, 0), (0, 0, 0), (0.2, 0.2, 0.22),
+                                                     size=(0.12, leg, 0.12)))],
+                             children=[part("Wheel", (0, 0, 0), children=[part("Tyre", (0, -leg, 0), components=[
+                                 model(shape("cylinder", (0, 0, 0), (0, 0, 90), (0.1, 0.1, 0.1),
+                                             radius=r, height=0.25 + 0.1 * heavy))])])]))
         children.append(part("Suspension%d" % k, (x, y, z), layer=10, components=[{
             "type": "WheelCollider", "radius": r, "suspensionDistance": t,
             "suspensionSpring": {"spring": round(4 * mass * G * shares[k] / t),
@@ -246,6 +324,7 @@ def build(index, p):
              "automaticCenterOfMass": False, "centerOfMass": v(*com_land)},
             airplane,
             {"type": "PartAnimator", "clips": clips},
+            body_model(p, hull_h),
         ],
         "children": children,
     }

@@ -1,9 +1,11 @@
 #include "aircraft/fly/FlightSession.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "aircraft/Airplane.h"
+#include "aircraft/fly/ChaseCamera.h"
 #include "content/ContentLoader.h"
 #include "data/GameData.h"
 #include "mission/GameControl.h"
@@ -40,6 +42,19 @@ void AddGround(Engine& engine) {
   collider->RefreshShape();
 }
 }  // namespace
+
+int FlightSession::FindPlane(Engine& engine, const std::string& text) {
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (int k = 0; k < kPlaneCount; ++k) {
+    if (text == std::to_string(k)) return k;
+    auto tree = engine.assets().Get<ObjectTemplate>("Planes/Plane" + std::to_string(k));
+    if (tree && !tree->nodes.empty() && lower(tree->nodes.front().name) == lower(text)) return k;
+  }
+  return -1;
+}
 
 bool FlightSession::RegisterField(Engine& engine, const std::filesystem::path& assetsRoot, std::string& error) {
   if (engine.SceneIndex(kScene) >= 0) return true;
@@ -96,6 +111,7 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   plane->isArcade = gc->isArcade;
   plane->calibrate = gc->calibrate;
   gc->player = plane;
+  if (auto* chase = dynamic_cast<ChaseCamera*>(gc->GameCam.get())) chase->target = plane;
   if (GameData::planeData.empty()) GameData::Init();
   const std::vector<float>& spec = GameData::planeData[static_cast<size_t>(planeNumber)].spec;
   plane->InitSpec(spec[0], spec[1], spec[2], spec[3]);

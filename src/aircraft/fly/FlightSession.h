@@ -29,6 +29,10 @@ class FlightSession {
 
   explicit FlightSession(Engine& engine) : engine_(engine) {}
 
+  // The aircraft number named by `text`: "0".."13" or a template's root name ("Sparrow", any
+  // case); -1 when none matches.
+  static int FindPlane(Engine& engine, const std::string& text);
+
   // Registers the test field from `assetsRoot`/scenes when the engine does not list it yet.
   static bool RegisterField(Engine& engine, const std::filesystem::path& assetsRoot, std::string& error);
 

@@ -1,0 +1,35 @@
+#include "aircraft/fly/ChaseCamera.h"
+
+#include <algorithm>
+
+#include "aircraft/Airplane.h"
+#include "platform/core/Engine.h"
+
+namespace ail {
+
+AIL_REGISTER_COMPONENT(ChaseCamera, Behaviour) {
+  f.Add("follow", &ChaseCamera::follow);
+  f.Add("cockpit", &ChaseCamera::cockpit);
+}
+
+void ChaseCamera::OnFrame() {
+  Airplane* plane = target.get();
+  if (!plane) return;
+  const Transform& t = plane->transform();
+  if (cockpit) {
+    transform().SetPositionAndRotation(t.TransformPoint(plane->FPCam), t.rotation());
+    return;
+  }
+  // Behind and above along the heading, so a roll does not swing the camera round.
+  glm::vec3 f = t.forward();
+  glm::vec3 flat = glm::length(glm::vec2(f.x, f.z)) > 1e-3f ? glm::normalize(glm::vec3(f.x, 0, f.z)) : glm::vec3(0, 0, 1);
+  glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), flat);
+  const glm::vec3& o = plane->ThirdCam;
+  glm::vec3 goal = t.position() + o.x * right + o.y * glm::vec3(0, 1, 0) + o.z * flat;
+  float k = std::clamp(follow * engine().time().deltaTime, 0.0f, 1.0f);
+  glm::vec3 at = transform().position();
+  transform().SetPosition(at + (goal - at) * k);
+  transform().LookAt(t.position() + f * 10.0f);
+}
+
+}  // namespace ail

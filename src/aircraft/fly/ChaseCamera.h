@@ -1,0 +1,30 @@
+#pragma once
+// A plain camera for flying on the test field: it follows the aircraft from behind at its
+// `ThirdCam` offset (or sits at `FPCam` in the cockpit after the view button), easing towards the
+// new place at `follow` per second. It stands in for the mission camera: gameplay mode only, no
+// shake.
+#include "mission/MissionCamera.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Ref.h"
+
+namespace ail {
+
+class Airplane;
+
+class ChaseCamera : public Behaviour, public MissionCamera {
+  AIL_COMPONENT(ChaseCamera)
+
+ public:
+  Ref<Airplane> target;
+  float follow = 6;  // share of the way per second
+  bool cockpit = false;
+
+  int CameraMode() const override { return 0; }
+  void SetShake(bool) override {}
+  void NextView() override { cockpit = !cockpit; }
+
+  void OnFrame() override;
+};
+
+}  // namespace ail
