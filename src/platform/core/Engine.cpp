@@ -18,6 +18,17 @@ Engine::~Engine() {
   systems_.clear();
 }
 
+Engine::ActivityScratch::ActivityScratch(Engine& engine) : engine_(engine) {
+  for (auto*& list : lists_) {
+    if (engine_.activityListsInUse_ == engine_.activityLists_.size())
+      engine_.activityLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    list = engine_.activityLists_[engine_.activityListsInUse_++].get();
+    list->clear();
+  }
+}
+
+Engine::ActivityScratch::~ActivityScratch() { engine_.activityListsInUse_ -= 2; }
+
 // ---- objects --------------------------------------------------------------------------------------
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {

@@ -130,6 +130,18 @@ class Engine {
  private:
   friend class GameObject;
   friend class Behaviour;
+  // Borrows two empty lists for one activity refresh; nested refreshes get their own.
+  class ActivityScratch {
+   public:
+    explicit ActivityScratch(Engine& engine);
+    ~ActivityScratch();
+    std::vector<GameObject*>& changed() { return *lists_[0]; }
+    std::vector<GameObject*>& stack() { return *lists_[1]; }
+
+   private:
+    Engine& engine_;
+    std::vector<GameObject*>* lists_[2];
+  };
   void Register(GameObject* object);
   void RegisterBehaviour(Behaviour* behaviour);
   void StartPending();
@@ -160,6 +172,8 @@ class Engine {
   Random random_;
   AssetLibrary assets_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<std::vector<GameObject*>>> activityLists_;  // stable addresses
+  size_t activityListsInUse_ = 0;
 };
 
 }  // namespace ail

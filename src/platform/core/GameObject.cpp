@@ -29,8 +29,12 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive() {
   // Two passes, so that every object of the subtree already has its new flag when the first hook
   // runs (a behaviour's OnCreate may look for components further down the tree).
-  std::vector<GameObject*> changed;
-  std::vector<GameObject*> stack{this};
+  // Scratch lists come from the engine, one pair per nesting level (a hook may change activity
+  // again), so toggling an object's activity every step allocates nothing once warm.
+  Engine::ActivityScratch scratch(engine_);
+  std::vector<GameObject*>& changed = scratch.changed();
+  std::vector<GameObject*>& stack = scratch.stack();
+  stack.push_back(this);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
