@@ -133,7 +133,7 @@ def body_model(p, hull_h):
     ]
     fin_x = [-0.25 * S * 0.35, 0.25 * S * 0.35] if p["tail"] == "twin" else [0.0]
     for x in fin_x:
-        out.append(shape("wing", (x, W * 0.3, -0.44 * L), (0, 0, -90), main, root=0.1 * L, tip=0.05 * L,
+        out.append(shape("wing", (x, W * 0.3, -0.44 * L), (0, 0, 90), main, root=0.1 * L, tip=0.05 * L,
                          span=0.09 * L + (0.6 if heavy else 0), thickness=0.1, sweep=20))
     if p["kind"] == "hover":  # tilting rotor pods on the wing tips
         for x in p["engines"]:

@@ -26,7 +26,8 @@ void ChaseCamera::OnFrame() {
   glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), flat);
   const glm::vec3& o = plane->ThirdCam;
   glm::vec3 goal = t.position() + o.x * right + o.y * glm::vec3(0, 1, 0) + o.z * flat;
-  float k = std::clamp(follow * engine().time().deltaTime, 0.0f, 1.0f);
+  float k = placed_ ? std::clamp(follow * engine().time().deltaTime, 0.0f, 1.0f) : 1.0f;
+  placed_ = true;
   glm::vec3 at = transform().position();
   transform().SetPosition(at + (goal - at) * k);
   transform().LookAt(t.position() + f * 10.0f);

@@ -1,7 +1,7 @@
 #pragma once
 // A plain camera for flying on the test field: it follows the aircraft from behind at its
 // `ThirdCam` offset (or sits at `FPCam` in the cockpit after the view button), easing towards the
-// new place at `follow` per second. It stands in for the mission camera: gameplay mode only, no
+// new place at `follow` per second (the first frame jumps there). It stands in for the mission camera: gameplay mode only, no
 // shake.
 #include "mission/MissionCamera.h"
 #include "platform/core/Behaviour.h"
@@ -25,6 +25,9 @@ class ChaseCamera : public Behaviour, public MissionCamera {
   void NextView() override { cockpit = !cockpit; }
 
   void OnFrame() override;
+
+ private:
+  bool placed_ = false;  // the first frame jumps to the aircraft
 };
 
 }  // namespace ail
