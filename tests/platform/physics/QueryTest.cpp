@@ -123,5 +123,27 @@ TEST(Terrain, RaysLandOnTheHeightFieldUnderItsCorner) {
   EXPECT_FALSE(ground->GetComponent<TerrainCollider>()->inWorld());
 }
 
+TEST(LargeBoxes, RaysStayExactOnGroundAndSeaBlocks) {
+  struct Case {
+    float size;            // metres along each side; the top face at y 0
+    float startAbove;      // metres above the top face
+    glm::vec3 direction;
+  } cases[] = {{1000.0f, 0.2f, {0, -1, 0}}, {4000.0f, 0.05f, {0, -1, 0}}, {4000.0f, 30.0f, {0.6f, -0.8f, 0}},
+               {20.0f, 1.0f, {0, -1, 0}}};
+  for (const Case& c : cases) {
+    PhysicsScene s;
+    GameObject* block = s.Box({100, -c.size / 2, 0}, glm::vec3(c.size), 0.0f, 9);
+    block->transform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+    RaycastHit hit;
+    const glm::vec3 from(100.0f, c.startAbove, 0.0f);
+    ASSERT_TRUE(s.world->Raycast(from, glm::normalize(c.direction), 5000.0f, hit, 1u << 9)) << c.size;
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << c.size;
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f) << c.size;
+    EXPECT_NEAR(hit.distance, c.startAbove / -glm::normalize(c.direction).y, 1e-3f) << c.size;
+    EXPECT_EQ(hit.colliderObject, block);
+    EXPECT_FALSE(s.world->Raycast(from, {0, 1, 0}, 100.0f, hit, 1u << 9)) << "pointing away";
+  }
+}
+
 }  // namespace
 }  // namespace ail::test
