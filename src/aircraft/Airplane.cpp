@@ -12,6 +12,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace ail {
 
@@ -38,6 +40,8 @@ AIL_REGISTER_COMPONENT(Airplane, Target) {
   f.Add("shadow", &Airplane::shadow);
   f.Add("anim", &Airplane::anim);
   f.Add("trail", &Airplane::trail);
+  f.Add("trailMatO", &Airplane::trailMatO);
+  f.Add("trailShader", &Airplane::trailShader);
   f.Add("splash", &Airplane::splash);
   f.Add("tireSmoke", &Airplane::tireSmoke);
   f.Add("isSeaplane", &Airplane::isSeaplane);
@@ -181,8 +185,16 @@ void Airplane::OnSceneStart() {
   if (isAI && ai_state == 3 && !enemy && GCtrl)
     if (Airplane* player = GCtrl->player.get()) enemy = &player->gameObject();
   if (AudioSource* engineSound = EAudio.get()) engineSound->Play();
-  for (auto& t : trail)
-    if (GameObject* part = t.get()) part->SetActive(true);
+  if (trailMatO) {
+    trailMat = std::make_shared<Material>(*trailMatO);
+    trailMat->shader = static_cast<ShaderKind>(trailShader);
+    for (auto& t : trail) {
+      GameObject* part = t.get();
+      if (!part) continue;
+      if (auto* renderer = part->GetComponent<TrailRenderer>()) renderer->material = trailMat;
+      part->SetActive(true);
+    }
+  }
 }
 
 // ---- presentation -----------------------------------------------------------------------------

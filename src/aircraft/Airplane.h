@@ -35,6 +35,7 @@ namespace ail {
 class AudioClip;
 class AudioSource;
 class Collider;
+class Material;
 class PartAnimator;
 class Rigidbody;
 class WheelCollider;
@@ -69,7 +70,10 @@ class Airplane : public Target {
   Ref<GameObject> Hook;
   Ref<GameObject> shadow;
   Ref<PartAnimator> anim;
-  std::vector<Ref<GameObject>> trail;
+  std::vector<Ref<GameObject>> trail;  // parts carrying a TrailRenderer
+  std::shared_ptr<Material> trailMatO;  // source of the trails' own material
+  int trailShader = 0;                  // its shading model (ShaderKind code)
+  std::shared_ptr<Material> trailMat;   // made at scene start; alpha = vapour opacity
   std::shared_ptr<ObjectTemplate> splash, tireSmoke;
   bool isSeaplane = false;
   std::vector<Ref<GameObject>> floats;

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Material.h"
 
 namespace ail {
 
@@ -198,9 +199,10 @@ void Airplane::ComputeTorques(const BodyState& s) {
 }
 
 void Airplane::UpdateTrails(const BodyState& s) {
-  if (trail.empty()) return;
+  if (!trailMat) return;
   float opacity = isDead ? 0.0f : Clamp01(trailStrenth + glm::length(s.angularVelocity) * relativeSpeed.z / 70 - 0.7f);
   trailStrenth = opacity;
+  trailMat->color.a = opacity;
 }
 
 }  // namespace ail

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -28,6 +29,8 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("ui_touchStick", &GameControl::ui_touchStick);
   f.Add("ui_throttle", &GameControl::ui_throttle);
   f.Add("ui_gear", &GameControl::ui_gear);
+  f.Add("ui_gun", &GameControl::ui_gun);
+  f.Add("panelCalib", &GameControl::panelCalib);
   f.Add("ui_gearIcon", &GameControl::ui_gearIcon);
   f.Add("ui_eblood", &GameControl::ui_eblood);
   f.Add("ui_BH", &GameControl::ui_BH);
@@ -61,6 +64,43 @@ void GameControl::InitBH(int index) {
   if (!hole) return;
   hole->color.a = 1;
   hole->gameObject().SetActive(true);
+}
+
+namespace {
+void SetHorizontal(ui::RectTransform& r, float left, float right) {
+  r.SetOffsetMin({left, r.offsetMin().y});
+  r.SetOffsetMax({right, r.offsetMax().y});
+}
+void SetVertical(ui::RectTransform& r, float bottom, float top) {
+  r.SetOffsetMin({r.offsetMin().x, bottom});
+  r.SetOffsetMax({r.offsetMax().x, top});
+}
+void AnchorRight(ui::RectTransform& r) {
+  r.anchorMin.x = r.anchorMax.x = 1;
+}
+}  // namespace
+
+void GameControl::TouchInit() {
+  if (ui::Slider* slider = ui_throttle.get()) {
+    slider->transform().SetLocalScale({0.8f, 0.8f, slider->transform().localScale().z});
+    if (auto* r = slider->GetComponent<ui::RectTransform>()) {
+      AnchorRight(*r);
+      r->pivot.x = 1;
+      SetHorizontal(*r, -135, -15);
+      SetVertical(*r, 30, 390);
+    }
+  }
+  if (ui::RectTransform* gun = ui_gun.get()) {
+    SetHorizontal(*gun, -325, -135);
+    SetVertical(*gun, 142, 332);
+  }
+  if (ui::Image* gear = ui_gear.get())
+    if (auto* r = gear->GetComponent<ui::RectTransform>()) {
+      AnchorRight(*r);
+      SetHorizontal(*r, -460, -340);
+    }
+  if (TouchStick* stick = ui_touchStick.get()) stick->gameObject().SetActive(true);
+  if (GameObject* panel = panelCalib.get()) panel->SetActive(false);
 }
 
 void GameControl::UICalibrate() {

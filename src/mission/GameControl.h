@@ -21,6 +21,7 @@ class TouchStick;
 namespace ui {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 class Slider;
 struct Sprite;
@@ -57,6 +58,8 @@ class GameControl : public Behaviour {
   Ref<TouchStick> ui_touchStick;
   Ref<ui::Slider> ui_throttle;   // 0..1
   Ref<ui::Image> ui_gear;
+  Ref<ui::RectTransform> ui_gun;  // the fire button
+  Ref<GameObject> panelCalib;     // the tilt calibration panel
   std::vector<std::shared_ptr<ui::Sprite>> ui_gearIcon;  // [0] gear up, [1] gear down
   Ref<GameObject> ui_eblood;     // enemy health bar: x scale = health fraction of the last enemy hit
   std::vector<Ref<ui::Image>> ui_BH;  // bullet-hole overlays, one per value of a target's hitcount
@@ -78,6 +81,9 @@ class GameControl : public Behaviour {
   // attitude, in the settings store and (through `calibrateCount`, before its next control pass)
   // in the player's aircraft, then resumes play.
   void UICalibrate();
+  // Touch-stick mode: moves the throttle slider, fire button and gear icon to the right-hand
+  // side (canvas units), shows the stick and hides the tilt calibration.
+  void TouchInit();
   // Pause key: toggles between playing (2) and frozen (10); the time scale follows.
   void PauseTime();
   // The view button: the camera steps to its next view.

@@ -4,6 +4,7 @@
 #include "aircraft/Airplane.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Rotation.h"
+#include "platform/render/Material.h"
 
 namespace ail {
 namespace {
@@ -139,6 +140,29 @@ TEST_F(FlightModelTest, SeaplaneFloatsOnlyBelowThreeMetres) {
   EXPECT_EQ(plane->waterFactor, 0);
   EXPECT_FLOAT_EQ(plane->addForce.y, 0);
   EXPECT_FLOAT_EQ(plane->addForce.x, 0);
+}
+
+TEST_F(FlightModelTest, VapourTrailsShowStrongLiftAndFastTurns) {
+  plane->trailMat = std::make_shared<Material>();
+  plane->trailMat->color = {0.9f, 0.8f, 0.7f, 1};
+  BodyState s = Level(70);
+  struct Case { float strength; glm::vec3 spin; bool dead; float alpha; };
+  const Case cases[] = {
+      {0.9f, {0, 0, 0}, false, 0.2f},  // lift alone, above the 0.7 threshold
+      {0.3f, {0, 0, 0}, false, 0.0f},
+      {0.3f, {0, 0, 0.5f}, false, 0.1f},  // 0.3 + 0.5 × 70 / 70 - 0.7
+      {0.9f, {0, 0, 0}, true, 0.0f},
+  };
+  for (const Case& c : cases) {
+    plane->isDead = c.dead;
+    s.angularVelocity = c.spin;
+    plane->UpdateReadouts(s);
+    plane->trailStrenth = c.strength;
+    plane->UpdateTrails(s);
+    EXPECT_NEAR(plane->trailMat->color.a, c.alpha, 1e-5f) << c.strength;
+    EXPECT_FLOAT_EQ(plane->trailStrenth, plane->trailMat->color.a);
+  }
+  EXPECT_FLOAT_EQ(plane->trailMat->color.r, 0.9f);
 }
 
 TEST_F(FlightModelTest, DeadAircraftSpiralsNoseDownRollingRight) {

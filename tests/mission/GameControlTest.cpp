@@ -7,6 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "mission/TouchStick.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace ail {
 namespace {
@@ -68,6 +72,48 @@ TEST(FingerMoveTest, MovesRotatesOrBlinksWithTheSineWave) {
   hint->isBlink = true;
   hint->Animate(0.5);
   EXPECT_NEAR(hint->alpha, 1.1f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace ail
+
+namespace ail {
+namespace {
+
+TEST(GameControlTest, TouchLayoutMovesTheFlightControlsToTheRight) {
+  Engine engine;
+  auto* gc = engine.CreateObject("GameControl")->AddComponent<GameControl>();
+  GameObject* throttle = engine.CreateObject("throttle");
+  auto* throttleRect = throttle->AddComponent<ui::RectTransform>();
+  gc->ui_throttle = throttle->AddComponent<ui::Slider>();
+  GameObject* gun = engine.CreateObject("gun");
+  gc->ui_gun = gun->AddComponent<ui::RectTransform>();
+  GameObject* gear = engine.CreateObject("gear");
+  auto* gearRect = gear->AddComponent<ui::RectTransform>();
+  gearRect->anchoredPosition = {100, 50};
+  gearRect->sizeDelta = {120, 80};
+  gc->ui_gear = gear->AddComponent<ui::Image>();
+  GameObject* stick = engine.CreateObject("stick");
+  gc->ui_touchStick = stick->AddComponent<TouchStick>();
+  stick->SetActive(false);
+  GameObject* panel = engine.CreateObject("panelCalib");
+  gc->panelCalib = panel;
+
+  gc->TouchInit();
+  EXPECT_EQ(throttle->transform().localScale(), glm::vec3(0.8f, 0.8f, 1.0f));
+  EXPECT_EQ(throttleRect->anchorMin.x, 1);
+  EXPECT_EQ(throttleRect->anchorMax.x, 1);
+  EXPECT_EQ(throttleRect->pivot.x, 1);
+  EXPECT_EQ(throttleRect->offsetMin(), glm::vec2(-135, 30));
+  EXPECT_EQ(throttleRect->offsetMax(), glm::vec2(-15, 390));
+  EXPECT_EQ(gc->ui_gun->offsetMin(), glm::vec2(-325, 142));
+  EXPECT_EQ(gc->ui_gun->offsetMax(), glm::vec2(-135, 332));
+  EXPECT_EQ(gearRect->anchorMin.x, 1);
+  EXPECT_EQ(gearRect->offsetMin().x, -460);
+  EXPECT_EQ(gearRect->offsetMax().x, -340);
+  EXPECT_FLOAT_EQ(gearRect->offsetMin().y, 10) << "vertical offsets stay";
+  EXPECT_TRUE(stick->activeSelf());
+  EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
