@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FlyCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SaveCommand.h"
@@ -14,13 +15,16 @@ int main(int argc, char** argv) {
   using namespace ail::app;
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto options = ParseOptions(args, error);
+  // The flight options are the aircraft module's; a sub-command's own words are left alone.
+  std::optional<FlyOptions> fly;
+  if (args.empty() || args[0] != "save") fly = TakeFlyOptions(args, error);
+  auto options = error.empty() ? ParseOptions(args, error) : std::nullopt;
   if (!options) {
-    std::fprintf(stderr, "aileron: %s\n%s", error.c_str(), UsageText());
+    std::fprintf(stderr, "aileron: %s\n%s%s", error.c_str(), UsageText(), FlyUsageText());
     return 2;
   }
   if (options->help) {
-    std::fputs(UsageText(), stdout);
+    std::printf("%s%s", UsageText(), FlyUsageText());
     return 0;
   }
   if (!options->command.empty() && options->command[0] == "save")
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     }
     return RunRenderDemo({.screenshot = options->screenshot, .frames = options->frames});
   }
+  if (fly) return RunFly(*options, *fly);
   if (options->headless) return RunHeadless(*options);
 
   auto session = Session::Open(*options, true, error);
