@@ -201,7 +201,6 @@ def build(index, p):
     com_up = [0.0, 0.0, 0.0]
     com_land = [0.0, -0.6 if not heavy else -1.2, 0.0]
 
-    colliders = []
     hull_h = 0.9 if not heavy else 1.8  # a slab over the wing: roll inertia, and clear of the ground
     hull = {"type": "BoxCollider", "size": v(0.85 * S, hull_h, L)}
     children = [
