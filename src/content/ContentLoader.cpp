@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "content/TextAsset.h"
+#include "platform/audio/synth/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 
@@ -326,6 +327,7 @@ std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file
 }
 
 void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot) {
+  SoundBank::Install(assets);  // "Sounds/..." and "Music/..." are made, not read
   assets.SetLoader<ObjectTemplate>([&assets, assetsRoot](const std::string& name, std::string& error)
                                        -> std::shared_ptr<ObjectTemplate> {
     if (!IsSafeAssetName(name)) {

@@ -38,8 +38,8 @@ std::optional<ObjectTemplate> ParseTemplate(const nlohmann::json& description, c
 std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file, const std::string& name,
                                                AssetLibrary& assets, std::string& error);
 
-// Installs loaders for templates ("Missions/Name" is templates/Missions/Name.json) and text assets
-// ("My/lang" is text/My/lang.txt) under `assetsRoot`.
+// Installs loaders for templates ("Missions/Name" is templates/Missions/Name.json), text assets
+// ("My/lang" is text/My/lang.txt) under `assetsRoot`, and the synthesised sounds ("Sounds/engine").
 void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot);
 
 // Registers the scenes listed in scenes/index.json (["Splash", "MainMenu", ...], in index order),

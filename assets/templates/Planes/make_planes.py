@@ -310,6 +310,13 @@ def build(index, p):
         "sec_weapon": {"torpedo": 2, "bomber": 3}.get(p["kind"], 0 if p.get("unarmed") else 1),
         "isSeaplane": p["kind"] == "seaplane",
         "floats": floats,
+        # Sounds from the synthesised bank; projectiles and effects from their own templates.
+        "E": "Sounds/engine", "G": "Sounds/gun", "Gr": "Sounds/gear",
+        "X": "Sounds/explosion", "H": "Sounds/hit", "B": "Sounds/burning",
+        "bullet": "Weapons/Bullet", "bomb": "Weapons/Bomb", "rocket": "Weapons/Rocket",
+        "torpedo": "Weapons/Torpedo",
+        "bigExp": "Effects/BigExplosion", "smoke": "Effects/SmokeColumn",
+        "splash": "Effects/WaterSplash", "tireSmoke": "Effects/TyreSmoke",
     }
     if p["tail"] == "twin":
         airplane["RudderR"] = ref(n + "/RudderR")
