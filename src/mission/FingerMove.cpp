@@ -4,6 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ail {
 
@@ -27,12 +29,19 @@ void FingerMove::Animate(double seconds) {
     transform().SetLocalEulerAngles({e.x, e.y, mag * s});
   } else if (isBlink) {
     alpha = 0.5f * s + 0.6f;
+    if (auto* graphic = GetComponent<ui::Graphic>()) graphic->color.a = alpha;
+  } else if (auto* rect = GetComponent<ui::RectTransform>()) {
+    // Widgets are placed by their anchored position, not by the transform.
+    rect->anchoredPosition = glm::vec2(orgPos + moveDir * mag * s);
   } else {
     transform().SetLocalPosition(orgPos + moveDir * mag * s);
   }
 }
 
-void FingerMove::OnSceneStart() { orgPos = transform().localPosition(); }
+void FingerMove::OnSceneStart() {
+  if (auto* rect = GetComponent<ui::RectTransform>()) orgPos = glm::vec3(rect->anchoredPosition, 0.0f);
+  else orgPos = transform().localPosition();
+}
 
 void FingerMove::OnFrame() { Animate(engine().time().realtimeSinceStartup); }
 

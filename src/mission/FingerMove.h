@@ -20,7 +20,7 @@ class FingerMove : public Behaviour {
   float freq = 0;
   float mag = 0;
   float phase = 0;
-  float alpha = 1;  // the blink's current opacity, which the widget's image shows
+  float alpha = 1;  // the blink's current opacity, given to the widget's graphic
 
   // The wave s at `seconds` since the game started.
   float Wave(double seconds) const;

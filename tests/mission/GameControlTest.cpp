@@ -74,6 +74,26 @@ TEST(FingerMoveTest, MovesRotatesOrBlinksWithTheSineWave) {
   EXPECT_NEAR(hint->alpha, 1.1f, 1e-5f);
 }
 
+TEST(FingerMoveTest, OnAWidgetItMovesTheAnchoredPositionAndBlinksTheImage) {
+  Engine engine;
+  GameObject* widget = engine.CreateObject("hint");
+  auto* rect = widget->AddComponent<ui::RectTransform>();
+  rect->anchoredPosition = {100, 40};
+  auto* image = widget->AddComponent<ui::Image>();
+  auto* hint = widget->AddComponent<FingerMove>();
+  hint->freq = 0.5f;
+  hint->mag = 10;
+  hint->moveDir = {0, 1, 0};
+  engine.Step();  // scene start takes the widget's own position as the origin
+  hint->Animate(0.5);  // s ≈ 1
+  EXPECT_NEAR(rect->anchoredPosition.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(rect->anchoredPosition.y, 50.0f, 1e-3f);
+
+  hint->isBlink = true;
+  hint->Animate(1.5);  // s ≈ -1
+  EXPECT_NEAR(image->color.a, 0.1f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace ail
 
