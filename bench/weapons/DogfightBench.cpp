@@ -63,7 +63,7 @@ struct Dogfight {
       Airplane* a = engine.Instantiate(*tree)->GetComponent<Airplane>();
       a->isAI = true;
       a->ai_state = -1;  // no control source: the controls stay as set here
-      a->targetType = 0;
+      a->type = 0;
       a->isInvincible = true;  // hits are taken (sound, camera, counters) but nobody leaves the fight
       a->sec_weapon = 0;
       a->bullet = bullet;

@@ -38,10 +38,10 @@ void Show(const Ref<GameObject>& part, bool shown) {
 // What becomes of a dead aircraft: a boss respawns during the boss phase, enemies are removed.
 void RemoveOrRespawn(Airplane& a) {
   GameControl* gc = a.GCtrl.get();
-  if (a.targetType == -2 && gc && gc->bossState == 1) {
+  if (a.type == -2 && gc && gc->bossState == 1) {
     a.rebornCount = kRespawnSteps;
     if (GameObject* smoke = a.thisExplosion.get()) a.engine().Destroy(smoke, kBossSmokeLife);
-  } else if (a.targetType == -2 || a.targetType == 0) {
+  } else if (a.type == -2 || a.type == 0) {
     a.engine().Destroy(&a.gameObject(), Target::kRemoveDelay);
   }
 }

@@ -203,13 +203,15 @@ class TemplateParser {
   }
 
   bool AddComponent(const json& c, size_t node) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-      return Fail(Where(node) + ": a component needs \"type\""), false;
-    const std::string typeName = c["type"].get<std::string>();
+    // The class is named by "type", or by "component" when the class has a field called "type".
+    const char* key = c.is_object() && c.contains("component") ? "component" : "type";
+    if (!c.is_object() || !c.contains(key) || !c[key].is_string())
+      return Fail(Where(node) + ": a component needs \"type\" (or \"component\")"), false;
+    const std::string typeName = c[key].get<std::string>();
     const ComponentType* type = ComponentRegistry::Find(typeName);
     if (!type) return Fail(Where(node) + ": unknown component type \"" + typeName + "\""), false;
     json fields = c;
-    fields.erase("type");
+    fields.erase(key);
     for (const auto& [field, value] : fields.items())
       if (!type->FindField(field)) return Fail(Where(node) + ": " + typeName + " has no field \"" + field + "\""), false;
     // On a copy of a template, a listed component of a type the copy already has overrides its fields.

@@ -10,6 +10,8 @@
 //     "template": "Planes/Fighter",            optional: this object is a copy of that template's
 //                                              first root (its own fields above override the root's)
 //     "components": [ { "type": "Airplane", "blood": 100, "CoM": {"ref": "Fighter/CoM"} } ],
+//                                              a class with a field called "type" is named with
+//                                              "component" instead: {"component": "Target", "type": 5}
 //     "children": [ OBJECT, ... ] }
 // References are {"ref": PATH} (optionally "index": k for the k-th component of the field's type):
 // PATH is a path of object names from a root ("Fighter/Gear/Wheel"), or starts with "./" or "../"

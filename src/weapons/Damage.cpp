@@ -14,7 +14,7 @@
 namespace ail {
 
 AIL_REGISTER_COMPONENT(Damage, Behaviour) {
-  f.Add("targetType", &Damage::targetType);
+  f.Add("type", &Damage::type);
   f.Add("fullblood", &Damage::fullblood);
   f.Add("blood", &Damage::blood);
   f.Add("isDead", &Damage::isDead);
@@ -86,9 +86,9 @@ void Damage::Explode() {
   if (smoke)
     if (GameObject* s = engine().Instantiate(*smoke, transform().position(), none, &transform())) thisExplosion = s;
   if (bigExp) engine().Instantiate(*bigExp, transform().position(), none);
-  if (targetType == 2) {
+  if (type == 2) {
     ThrowVehicle(gameObject());
-  } else if (targetType == 5 && dead) {
+  } else if (type == 5 && dead) {
     if (RenderComponent* intact = live.get()) intact->enabled = false;
     dead->enabled = true;
     if (MeshCollider* mesh = GetComponent<MeshCollider>()) mesh->SetEnabled(false);

@@ -4,7 +4,7 @@
 // bullet-hole overlays on the player's aircraft) and end in Explode, which swaps a building's
 // renderers and throws a road vehicle as Target does. No weapon of the game addresses it.
 //
-// `targetType` is the kind code (see Target.h).
+// `type` is the kind code (see Target.h).
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -26,7 +26,7 @@ class Damage : public Behaviour {
  public:
   Ref<GameControl> GCtrl;
   Ref<Target> ACtrl;  // the aircraft on the same object, found at scene start; may be absent
-  int targetType = 0;
+  int type = 0;
   int fullblood = 100;
   int blood = 100;
   bool isDead = false;

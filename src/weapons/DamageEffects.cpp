@@ -37,7 +37,7 @@ Target* TargetOfType(GameObject& object, std::string_view typeName) {
   const ComponentType* wanted = ComponentRegistry::Find(typeName);
   if (!wanted) return nullptr;
   for (const auto& c : object.components())
-    if (auto* t = dynamic_cast<Target*>(c.get()); t && !t->removed() && t->type() && t->type()->IsA(wanted)) return t;
+    if (auto* t = dynamic_cast<Target*>(c.get()); t && !t->removed() && t->componentType() && t->componentType()->IsA(wanted)) return t;
   return nullptr;
 }
 

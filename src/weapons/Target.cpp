@@ -21,7 +21,7 @@ constexpr float kHitLook = 4;        // s the camera shows a hit
 }  // namespace
 
 AIL_REGISTER_COMPONENT(Target, Behaviour) {
-  f.Add("targetType", &Target::targetType);
+  f.Add("type", &Target::type);
   f.Add("fullblood", &Target::fullblood);
   f.Add("blood", &Target::blood);
   f.Add("threshold", &Target::threshold);
@@ -92,7 +92,7 @@ void Target::Hit(int strength, Target* host) {
   if (isDead || host == this) return;
   if (!isInvincible && threshold < strength) blood -= strength;
   GameControl* gc = GCtrl.get();
-  if (targetType == -1 && gc) gc->InitBH(hitcount);
+  if (type == -1 && gc) gc->InitBH(hitcount);
   CueCamera(strength, host);
   hitcount = hitcount + 1 == kOverlays ? 0 : hitcount + 1;
   if (blood <= 0) {
@@ -154,10 +154,10 @@ void Target::CueCamera(int strength, Target* host) {
 
 void Target::CreditKill() const {
   GameControl* gc = GCtrl.get();
-  if (targetType == 0 && gc) ++gc->planeKills;
+  if (type == 0 && gc) ++gc->planeKills;
   if ((gc && gc->isReplay != 0) || !GameData::gameSave) return;
   GAMESAVE& save = *GameData::gameSave;
-  switch (targetType) {
+  switch (type) {
     case 0: ++save.planeKills; break;
     case 1: ++save.shipKills; break;
     case 2: ++save.carKills; break;
@@ -177,14 +177,14 @@ void Target::Explode() {
     if (B) second->Play();
   }
   SpawnDeathEffects();
-  if (targetType == 5) {
+  if (type == 5) {
     if (GameObject* intact = live.get()) intact->SetActive(false);
     if (Collider* own = GetComponent<Collider>()) own->SetEnabled(false);
     if (GameObject* wreck = dead.get()) wreck->SetActive(true);
-  } else if (targetType == 2) {
+  } else if (type == 2) {
     ThrowVehicle(gameObject());
   }
-  if (targetType == -1) return;
+  if (type == -1) return;
   SetEnemyBar(GCtrl.get(), 0);
   engine().Destroy(&gameObject(), kRemoveDelay);
 }

@@ -21,7 +21,7 @@ class AircraftDamage : public ::testing::Test, public CombatScene {
     o->AddComponent<Rigidbody>()->SetMass(3000);
     Airplane* a = o->AddComponent<Airplane>();
     a->isAI = ai;
-    a->targetType = type;
+    a->type = type;
     a->fullblood = a->blood = 500;
     if (!ai) gc->player = a;
     return a;

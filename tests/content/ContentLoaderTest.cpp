@@ -52,7 +52,7 @@ TEST_F(Content, ATreeWithReferencesAndANestedTemplateLoadsAndBuilds) {
   Write("templates/Planes/Fighter.json", kPlane);
   Write("templates/Wing.json", R"({"objects": [
     {"name": "Leader", "template": "Planes/Fighter", "position": [0, 100, 0],
-     "components": [{"type": "HookLog", "value": 3}]},
+     "components": [{"component": "HookLog", "value": 3, "type": 7}]},
     {"template": "Planes/Fighter", "position": [20, 100, 0]}]})");
   auto wing = engine.assets().Get<ObjectTemplate>("Wing");
   ASSERT_NE(wing, nullptr) << engine.assets().lastError();
@@ -63,6 +63,7 @@ TEST_F(Content, ATreeWithReferencesAndANestedTemplateLoadsAndBuilds) {
   EXPECT_EQ(leader->layer(), 10);
   auto* log = leader->GetComponent<HookLog>();
   EXPECT_EQ(log->value, 3) << "the copy's own component fields override the template's";
+  EXPECT_EQ(log->type, 7) << "named with \"component\", a class's field \"type\" is a field";
   EXPECT_EQ(log->label, "plane") << "the rest come from the template";
   Transform* wheel = leader->transform().Find("Gear/Wheel");
   ASSERT_NE(wheel, nullptr);

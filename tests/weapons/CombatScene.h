@@ -62,7 +62,7 @@ struct CombatScene {
   T* PlaceTarget(const std::string& name, glm::vec3 at, int type = 9, int blood = 100) {
     GameObject* o = Box(name, at, {4, 4, 4});
     T* t = o->AddComponent<T>();
-    t->targetType = type;
+    t->type = type;
     t->blood = t->fullblood = blood;
     return t;
   }

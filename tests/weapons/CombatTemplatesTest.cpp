@@ -80,7 +80,7 @@ TEST_F(CombatTemplates, ABuildingTurnsIntoItsWreckWithASmokeColumn) {
   ASSERT_NE(o, nullptr);
   engine.Step();
   Target* house = o->GetComponent<Target>();
-  EXPECT_EQ(house->targetType, 5);
+  EXPECT_EQ(house->type, 5);
   house->Explode();
   EXPECT_FALSE(house->live->activeSelf());
   EXPECT_TRUE(house->dead->activeSelf());

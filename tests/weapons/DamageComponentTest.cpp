@@ -15,7 +15,7 @@ class DamageComponent : public ::testing::Test, public CombatScene {
  protected:
   Damage* On(GameObject* o, int type = 9) {
     Damage* d = o->AddComponent<Damage>();
-    d->targetType = type;
+    d->type = type;
     engine.Step();  // scene start: finds the aircraft, makes the audio source
     return d;
   }

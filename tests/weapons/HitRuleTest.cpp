@@ -14,7 +14,7 @@ class HitRule : public ::testing::Test, public CombatScene {
   HitRule() {
     player = engine.CreateObject("Player")->AddComponent<Airplane>();
     player->transform().SetPosition({0, 1000, 0});  // clear of the water line
-    player->targetType = -1;
+    player->type = -1;
     gc->player = player;
     wingman = PlaceTarget("Wingman", {0, 0, 50}, 0);
     heavy = std::make_shared<AudioClip>("heavy", 8000, std::vector<float>(800, 0.0f));

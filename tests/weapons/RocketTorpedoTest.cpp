@@ -61,7 +61,7 @@ TEST_F(Projectiles, ARocketBlastHitsAThreeColliderShipThreeTimes) {
   Rigidbody* rb = hull->AddComponent<Rigidbody>();
   rb->SetIsKinematic(true);
   Target* ship = hull->AddComponent<Target>();
-  ship->targetType = 1;
+  ship->type = 1;
   ship->blood = ship->fullblood = 1000;
   for (float z : {-8.0f, 0.0f, 8.0f}) {
     GameObject* part = Box("Section", {0, 1, 60 + z}, {6, 4, 6});

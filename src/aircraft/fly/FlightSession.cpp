@@ -106,7 +106,7 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   }
   plane_ = plane;
   plane->isAI = false;
-  plane->targetType = -1;
+  plane->type = -1;
   plane->GCtrl = gc;
   plane->isArcade = gc->isArcade;
   plane->calibrate = gc->calibrate;

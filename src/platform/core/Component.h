@@ -31,8 +31,9 @@ class Component {
   template <class T> T* GetComponentInParent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
-  // The registered type of this component, or null for unregistered types.
-  virtual const ComponentType* type() const { return nullptr; }
+  // The registered type of this component, or null for unregistered types. (Not `type`: game
+  // classes have fields of that name.)
+  virtual const ComponentType* componentType() const { return nullptr; }
 
  protected:
   // Engine-layer lifecycle:

@@ -166,7 +166,7 @@ ObjectTemplate Engine::Capture(GameObject& root) const {
   ctx.assets = const_cast<AssetLibrary*>(&assets_);
   for (size_t i = 0; i < order.size(); ++i) {
     for (auto& c : order[i]->components()) {
-      const ComponentType* type = c->type();
+      const ComponentType* type = c->componentType();
       if (!type || c->removed()) continue;  // unregistered components are not copied
       TemplateComponent tc;
       tc.type = type;

@@ -311,7 +311,7 @@ ComponentType& RegisterComponentType(const char* name) {
 #define AIL_COMPONENT(Type)                                                          \
  public:                                                                             \
   static ::ail::ComponentType& StaticType();                                         \
-  const ::ail::ComponentType* type() const override { return &StaticType(); }        \
+  const ::ail::ComponentType* componentType() const override { return &StaticType(); } \
   static void DescribeFields(::ail::FieldList<Type>& f);                             \
                                                                                      \
  private:

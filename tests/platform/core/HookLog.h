@@ -18,6 +18,7 @@ class HookLog : public Behaviour {
  public:
   std::string label = "?";
   int value = 0;
+  int type = 0;  // a field named like the content files' class key
   Ref<GameObject> other;
   Ref<HookLog> peer;
   std::vector<Ref<GameObject>> list;
