@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputScript.h"
 
 namespace ail::app {
 
@@ -18,6 +19,11 @@ int RunHeadless(const Options& options) {
     return 1;
   }
   Engine& engine = session->engine();
+  InputScript script;
+  if (options.input && !InputScript::Load(*options.input, script, error)) {
+    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    return 2;
+  }
   const int scene = ResolveScene(engine, options, error);
   if (scene < 0) {
     std::fprintf(stderr, "aileron: %s\n", error.c_str());
@@ -30,7 +36,7 @@ int RunHeadless(const Options& options) {
   engine.LoadScene(scene);
   // One step per frame: frame hooks run as often as steps, as they would at 30 frames per second.
   const uint64_t first = engine.time().stepCount;
-  while (engine.time().stepCount - first < static_cast<uint64_t>(steps)) session->RunHeadlessFrame();
+  while (engine.time().stepCount - first < static_cast<uint64_t>(steps)) session->RunHeadlessFrame(options.input ? &script : nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const uint64_t ran = engine.time().stepCount - first;

@@ -31,14 +31,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
-    } else if (a == "--assets" || a == "--data-dir" || a == "--scene" || a == "--demo" || a == "--screenshot") {
+    } else if (a == "--assets" || a == "--data-dir" || a == "--scene" || a == "--demo" || a == "--screenshot" ||
+               a == "--input") {
       const std::string* v = value(a == "--scene" ? "a scene number or name" : a == "--demo" ? "a demo name" : "a path");
       if (!v) return std::nullopt;
       if (v->empty()) {
         error = a + " needs a value";
         return std::nullopt;
       }
-      (a == "--assets" ? o.assets : a == "--data-dir" ? o.dataDir : a == "--scene" ? o.scene : a == "--demo" ? o.demo : o.screenshot) = *v;
+      (a == "--assets"     ? o.assets
+       : a == "--data-dir" ? o.dataDir
+       : a == "--scene"    ? o.scene
+       : a == "--demo"     ? o.demo
+       : a == "--input"    ? o.input
+                           : o.screenshot) = *v;
     } else if (a == "--seconds") {
       const std::string* v = value("a number of seconds");
       double s = 0;
@@ -88,6 +94,7 @@ const char* UsageText() {
          "  --headless              run without a window, sound or real input, as fast as possible\n"
          "  --seconds S | --steps N how long a headless run lasts (default 10 s of game time)\n"
          "  --scene N|NAME          the scene to start in (default 0)\n"
+         "  --input FILE            headless runs: timed input (keys, axes, touches, tilt) from a file\n"
          "  --seed N                random seed of every scene (runs with one seed repeat exactly)\n"
          "  --assets DIR            the assets folder (default: AILERON_ASSETS or ./assets)\n"
          "  --data-dir DIR          where saves and settings live (default: AILERON_DATA_DIR or\n"

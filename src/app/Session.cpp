@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/input/SdlInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/NullBackend.h"
@@ -82,10 +83,11 @@ bool Session::RunWindowFrame() {
   return !window_->closeRequested();
 }
 
-void Session::RunHeadlessFrame() {
+void Session::RunHeadlessFrame(InputScript* script) {
   Input::state().BeginFrame();
+  if (script) script->PlayUntil(Input::state(), engine_.time().realtimeSinceStartup + Time::kStep);
   Input::state().EndFrame(Time::kStep);
-  ui_->SetFrameInput({}, glm::vec2(1280.0f, 720.0f));
+  ui_->SetFrameInput(Input::touches(), glm::vec2(1280.0f, 720.0f));
   engine_.RunFrame(Time::kStep);
 }
 

@@ -15,6 +15,7 @@
 
 namespace ail {
 class AudioSystem;
+class InputScript;
 class PhysicsWorld;
 class RenderSystem;
 class SdlInput;
@@ -41,8 +42,8 @@ class Session {
   // Windowed: polls events, runs one frame of the engine with the wall time since the last one and
   // presents it. Returns false once the window was asked to close.
   bool RunWindowFrame();
-  // Headless: one frame of exactly one physics step.
-  void RunHeadlessFrame();
+  // Headless: one frame of exactly one physics step, with the input `script` has by then.
+  void RunHeadlessFrame(InputScript* script = nullptr);
 
  private:
   Session() = default;
