@@ -48,8 +48,9 @@ function(aileron_bench name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${sources})
   target_compile_options(bench_${name} PRIVATE ${AILERON_WARNINGS})
-  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/bench/support)
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(bench_${name} PRIVATE AILERON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # Adds every subfolder of the calling folder that has a CMakeLists.txt.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "StepCounters.h"
 #include "aircraft/Airplane.h"
 #include "content/ContentLoader.h"
 #include "mission/GameControl.h"
@@ -49,8 +50,7 @@ void BM_HundredAircraftFlying(benchmark::State& state) {
     engine.Step();
     ++steps;
   }
-  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_step"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(steps);
+  bench::ReportSteps(state, steps, bench::allocations.load() - before);
 }
 BENCHMARK(BM_HundredAircraftFlying)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "StepCounters.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 
@@ -32,8 +33,7 @@ void BM_StepThousandBehaviours(benchmark::State& state) {
     engine.Step();
     ++steps;
   }
-  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_step"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(steps);
+  bench::ReportSteps(state, steps, bench::allocations.load() - before);
 }
 BENCHMARK(BM_StepThousandBehaviours);
 

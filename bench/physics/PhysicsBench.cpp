@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "StepCounters.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -112,8 +113,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   }
   gTrap = false;
   const long allocations = gAllocations.load() - before;
-  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(std::max<uint64_t>(steps, 1));
+  bench::ReportSteps(state, static_cast<int64_t>(steps), allocations);
   state.counters["bodies_in_world"] = static_cast<double>(scene.world->bodyCount());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMillisecond)->MinTime(3.0);

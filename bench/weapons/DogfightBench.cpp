@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "StepCounters.h"
 #include "aircraft/Airplane.h"
 #include "content/ContentLoader.h"
 #include "mission/GameControl.h"
@@ -118,8 +119,7 @@ void BM_DogfightGuns(benchmark::State& state) {
       bulletsSeen = std::max(bulletsSeen, bullets.size());
     }
   }
-  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_step"] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(steps, 1));
+  bench::ReportSteps(state, steps, allocs);
   state.counters["bullets_alive"] = static_cast<double>(bulletsSeen);
 }
 BENCHMARK(BM_DogfightGuns)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
