@@ -12,7 +12,7 @@ namespace ail {
 
 struct CubeMap {
   std::array<Image, 6> faces;
-  uint64_t uid = NextRenderResourceUid();
+  RenderUid uid;
   uint32_t version = 1;  // bump after changing any face
 
   // The unit direction through texel centre (x, y) of `face`, as the GPU samples it.

@@ -1,8 +1,8 @@
 #pragma once
 // A CPU-side RGBA8 image: generated sprites, glyph atlases, loaded PNGs, screenshots. The renderer
 // uploads it on first use and again whenever `version` changes. Every image has its own `uid`
-// (copies get a new one), so the renderer's texture cache never mistakes a new image for a freed
-// one that had the same address.
+// (RenderUid), so the renderer's texture cache never mistakes a new image for a freed one that had
+// the same address.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -12,16 +12,31 @@ namespace ail {
 
 uint64_t NextRenderResourceUid();
 
+// The renderer's cache key for a resource. Every object has its own: a copy or a moved-to object
+// gets a fresh one, and assignment keeps the target's, so resources can use default copies.
+class RenderUid {
+ public:
+  RenderUid() : value_(NextRenderResourceUid()) {}
+  RenderUid(const RenderUid&) : RenderUid() {}
+  RenderUid& operator=(const RenderUid&) { return *this; }
+  operator uint64_t() const { return value_; }
+
+ private:
+  uint64_t value_;
+};
+
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width × height × 4 bytes, rows top to bottom
   uint32_t version = 1;       // bump after changing the pixels
-  uint64_t uid = NextRenderResourceUid();
+  RenderUid uid;
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
-  Image(const Image& o) : width(o.width), height(o.height), rgba(o.rgba), version(o.version) {}
+  Image(const Image&) = default;
+  Image(Image&&) noexcept = default;
+  // Assigning keeps this image's uid and bumps its version, so its texture is uploaded again.
   Image& operator=(const Image& o) {
     if (this != &o) {
       width = o.width;
@@ -31,7 +46,6 @@ struct Image {
     }
     return *this;
   }
-  Image(Image&& o) noexcept : width(o.width), height(o.height), rgba(std::move(o.rgba)), version(o.version) {}
   Image& operator=(Image&& o) noexcept {
     if (this != &o) {
       width = o.width;

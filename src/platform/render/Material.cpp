@@ -7,23 +7,6 @@ bool IsMainColor(std::string_view name) { return name == "_Color"; }
 bool IsMainTexture(std::string_view name) { return name == "_MainTex"; }
 }  // namespace
 
-Material::Material(const Material& o)
-    : shader(o.shader), blend(o.blend), color(o.color), mainTexture(o.mainTexture), doubleSided(o.doubleSided),
-      renderQueue(o.renderQueue), colors_(o.colors_), floats_(o.floats_), textures_(o.textures_) {}
-
-Material& Material::operator=(const Material& o) {
-  shader = o.shader;
-  blend = o.blend;
-  color = o.color;
-  mainTexture = o.mainTexture;
-  doubleSided = o.doubleSided;
-  renderQueue = o.renderQueue;
-  colors_ = o.colors_;
-  floats_ = o.floats_;
-  textures_ = o.textures_;
-  return *this;
-}
-
 template <class T>
 T* Material::Find(std::vector<Property<T>>& list, std::string_view name) {
   for (auto& p : list)

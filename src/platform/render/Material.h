@@ -40,8 +40,6 @@ class Material {
   Material() = default;
   explicit Material(ShaderKind kind, BlendMode blend = BlendMode::Opaque) : shader(kind), blend(blend) {}
   // A copy is a material of its own (its own uid), with the same settings.
-  Material(const Material& other);
-  Material& operator=(const Material& other);
 
   ShaderKind shader = ShaderKind::Lit;
   BlendMode blend = BlendMode::Opaque;
@@ -78,7 +76,7 @@ class Material {
   std::vector<Property<glm::vec4>> colors_;
   std::vector<Property<float>> floats_;
   std::vector<Property<TextureSlot>> textures_;
-  uint64_t uid_ = NextRenderResourceUid();
+  RenderUid uid_;
 };
 
 }  // namespace ail

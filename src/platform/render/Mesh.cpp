@@ -6,12 +6,6 @@
 
 namespace ail {
 
-Mesh::Mesh() : uid_(NextRenderResourceUid()) {}
-
-Mesh::Mesh(const Mesh& o)
-    : positions(o.positions), normals(o.normals), colors(o.colors), uvs(o.uvs), indices(o.indices),
-      bounds(o.bounds), uid_(NextRenderResourceUid()) {}
-
 Mesh& Mesh::operator=(const Mesh& o) {
   if (this != &o) {
     positions = o.positions;

@@ -9,6 +9,8 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/render/Image.h"
+
 namespace ail {
 
 // An axis-aligned box given by centre and half size.
@@ -22,8 +24,8 @@ struct MeshBounds {
 
 class Mesh {
  public:
-  Mesh();
-  Mesh(const Mesh& other);
+  Mesh() = default;
+  Mesh(const Mesh& other) = default;  // a mesh of its own: a new uid (RenderUid)
   Mesh& operator=(const Mesh& other);
 
   std::vector<glm::vec3> positions;
@@ -50,7 +52,7 @@ class Mesh {
 
  private:
   uint32_t version_ = 1;
-  uint64_t uid_;
+  RenderUid uid_;
 };
 
 }  // namespace ail
