@@ -214,7 +214,9 @@ void Engine::MarkRemoved(GameObject& object) {
     auto& siblings = p->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform_), siblings.end());
   }
-  std::vector<GameObject*> stack{&object};
+  ActivityScratch scratch(*this);  // no allocation per removal once warm
+  std::vector<GameObject*>& stack = scratch.stack();
+  stack.push_back(&object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();

@@ -130,7 +130,7 @@ class Engine {
  private:
   friend class GameObject;
   friend class Behaviour;
-  // Borrows two empty lists for one activity refresh; nested refreshes get their own.
+  // Borrows two empty lists for one activity refresh or removal; nested ones get their own.
   class ActivityScratch {
    public:
     explicit ActivityScratch(Engine& engine);
