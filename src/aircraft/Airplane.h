@@ -235,6 +235,7 @@ class Airplane : public Target {
   void OnContactStay(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
   void OnDebugGui(DebugGui& gui) override;
 
  protected:

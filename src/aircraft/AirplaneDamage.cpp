@@ -1,6 +1,6 @@
 // Death, crashes and respawn of an aircraft: Explode, the water crash, contact and trigger
-// handling (gentle landing or crash, ramming a ship, flying into a target's trigger), Reborn,
-// ReEnable, and the ground probe behind the clearance and the shadow.
+// handling (gentle landing or crash, ramming a ship, flying into a target's trigger, leaving the
+// play area), Reborn, ReEnable, and the ground probe behind the clearance and the shadow.
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -129,6 +129,12 @@ void Airplane::OnTriggerEnter(Collider& other) {
   if (!target || target == this) return;
   target->Explode();
   Explode();
+}
+
+void Airplane::OnTriggerExit(Collider& other) {
+  if (!isPlayer() || !other.gameObject().CompareTag("Bound")) return;
+  GameControl* gc = GCtrl.get();
+  if (gc && gc->gameState == 2) gc->MissionFailOut();
 }
 
 // ---- respawn ----------------------------------------------------------------------------------

@@ -1,15 +1,26 @@
 #include "mission/GameControl.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/GameData.h"
+#include "mission/MissionActor.h"
 #include "mission/MissionCamera.h"
 #include "mission/TouchStick.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Clock.h"
 #include "platform/device/Device.h"
+#include "platform/format/CompositeFormat.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/format/TimeSpanFormat.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "text/GameText.h"
 
 namespace ail {
 
@@ -38,6 +49,24 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("ui_circle", &GameControl::ui_circle);
   f.Add("ui_weapon", &GameControl::ui_weapon);
   f.Add("mark", &GameControl::mark);
+  f.Add("gameText", &GameControl::gameText);
+  f.Add("canvasControl", &GameControl::canvasControl);
+  f.Add("canvasReplay", &GameControl::canvasReplay);
+  f.Add("canvasDead", &GameControl::canvasDead);
+  f.Add("canvasSurvival", &GameControl::canvasSurvival);
+  f.Add("panelTop", &GameControl::panelTop);
+  f.Add("ui_msgbox", &GameControl::ui_msgbox);
+  f.Add("getjtpanel", &GameControl::getjtpanel);
+  f.Add("ui_reason", &GameControl::ui_reason);
+  f.Add("textFail", &GameControl::textFail);
+  f.Add("textSuvivalTime", &GameControl::textSuvivalTime);
+  f.Add("textSuvivalWaves", &GameControl::textSuvivalWaves);
+  f.Add("textSuvivalKills", &GameControl::textSuvivalKills);
+  f.Add("textSuvivalReward", &GameControl::textSuvivalReward);
+  f.Add("textTime", &GameControl::textTime);
+  f.Add("textFuelDial", &GameControl::textFuelDial);
+  f.Add("C", &GameControl::C);
+  f.Add("BGM", &GameControl::BGM);
 }
 
 MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }
@@ -129,6 +158,140 @@ void GameControl::ResumeGame() {
 
 void GameControl::UICamera() {
   if (MissionCamera* cam = camera()) cam->NextView();
+}
+
+// ---- the failed mission ---------------------------------------------------------------------
+
+namespace {
+constexpr int kSurvivalMode = 10;
+constexpr int kFreeFlightMode = 20;
+constexpr int kJtPanelDelay = 30;  // steps: the offer panel comes a second after the end screen
+constexpr float kEndFlightHeight = 1000;
+constexpr float kEndFlightSpeed = 100;  // route points carry their wanted speed in scale z
+constexpr float kJingleVolume = 0.75f;
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.get()) o->SetActive(shown);
+}
+void SetText(const Ref<ui::Text>& label, const std::string& text) {
+  if (ui::Text* t = label.get()) t->text = text;
+}
+bool IsCampaign(int gameMode) { return gameMode >= 0 && gameMode <= 2; }
+
+// A survival run pays 400 per kills^1.3 (the power truncated first), at most 128,000.
+int64_t SurvivalReward(int kills) {
+  auto scaled = static_cast<int64_t>(std::pow(static_cast<double>(kills), 1.3)) * 400;
+  return static_cast<int64_t>(std::clamp(static_cast<float>(scaled), 0.0f, 128000.0f));
+}
+}  // namespace
+
+// The aircraft type is defined above this layer, so the handle is read by its object.
+GameObject* GameControl::playerObject() const { return ObjectTable::Find(player.id()); }
+
+bool GameControl::PlayerIsDead() const {
+  GameObject* plane = playerObject();
+  const MissionActor* actor = plane ? plane->GetComponent<MissionActor>() : nullptr;
+  return actor && actor->IsDead();
+}
+
+// The player's aircraft flies on under its end-of-mission control towards objective 0's start
+// point, moved to a spot at least 1000 m above where it is now.
+void GameControl::MoveEndFlightPoint() {
+  GameObject* plane = playerObject();
+  GameObject* point = objectives.empty() ? nullptr : objectives[0].initTrans.get();
+  if (!plane || !point) return;
+  glm::vec3 at = plane->transform().position();
+  at.y = std::max(at.y, kEndFlightHeight);
+  point->transform().SetPosition(at);
+  glm::vec3 scale = point->transform().localScale();
+  point->transform().SetLocalScale({scale.x, scale.y, kEndFlightSpeed});
+}
+
+float GameControl::MissionClock() const { return static_cast<float>(engine().time().fixedTime) - gameStartTime; }
+
+std::string GameControl::DisplayTime(float seconds) {
+  int m = static_cast<int>(seconds / 60);
+  if (m >= 61) return "--:--";
+  return FormatComposite("{0:D2}", m) + ":" + FormatComposite("{0:D2}", static_cast<int>(seconds - 60.0f * m));
+}
+
+void GameControl::UpdateTime() {
+  if (!GameData::gameSave) return;
+  GAMESAVE& save = *GameData::gameSave;
+  int64_t now = UtcNowTicks();
+  int64_t overdue = now - save.fuelTime;
+  SetText(textTime, FormatHoursOfDay(-overdue));
+  if (overdue > 0 && GameData::fuelTicks > 0) {
+    int64_t units = overdue / GameData::fuelTicks;
+    save.fuel += static_cast<int32_t>(units + 1);
+    save.fuelTime = now + GameData::fuelTicks - (overdue - units * GameData::fuelTicks);
+    if (save.fuel > GameData::maxFuel) {
+      save.fuel = GameData::maxFuel;
+      save.fuelTime = now + GameData::fuelTicks;
+    }
+    GameData::SaveGame();
+  }
+  SetText(textFuelDial, "<color=brown><size=80>" + FormatNumber(save.fuel, "#,##0") + "</size></color>/" +
+                            FormatNumber(GameData::maxFuel, "#,##0"));
+}
+
+void GameControl::MissionFailOut() {
+  if (gameState != 2) return;
+  MissionFail(gameText ? gameText->Dynamic(game_text::kFailLeftArea) : std::string());
+}
+
+void GameControl::MissionFail(const std::string& msg) {
+  if (gameState == 3 || gameState == 4) return;  // the first ending stands
+  jtPanelCountdown_ = kJtPanelDelay;
+  MoveEndFlightPoint();
+  UpdateTime();
+  gameState = 4;
+  gameEndTime = MissionClock();
+  SetText(ui_reason, msg);
+  Show(canvasControl, false);
+  Show(canvasReplay, false);
+
+  int64_t reward = 0;
+  if (gameMode == kSurvivalMode) {
+    reward = SurvivalReward(planeKills);
+    Show(canvasSurvival, true);
+    SetText(textSuvivalTime, "00:" + DisplayTime(gameEndTime));
+    SetText(textSuvivalWaves, FormatNumber(wave, "#,##0"));
+    SetText(textSuvivalKills, FormatNumber(planeKills, "#,##0"));
+    SetText(textSuvivalReward, FormatNumber(reward, "#,##0"));
+  } else {
+    Show(canvasDead, true);
+    if (ui::Text* reason = textFail.get()) reason->gameObject().SetActive(gameMode != kFreeFlightMode);
+  }
+  Show(panelTop, true);
+  Show(ui_msgbox, false);
+
+  if (AudioSource* music = BGM.get(); music && C.size() > 1) {
+    music->volume = kJingleVolume;
+    music->loop = false;
+    music->clip = C[1];
+    music->Play();
+  }
+
+  if (isReplay || !GameData::gameSave) return;
+  GAMESAVE& save = *GameData::gameSave;
+  save.totalPlayTime += gameEndTime;
+  if (IsCampaign(gameMode)) ++save.missionFails;
+  if (gameMode == kSurvivalMode) {
+    save.funds += reward;
+    save.totalFundsEarned += reward;
+    save.maxSurvivalWaves = std::max<int64_t>(save.maxSurvivalWaves, wave);
+    save.maxSurvivalKills = std::max<int64_t>(save.maxSurvivalKills, planeKills);
+    save.totalSurvivalWaves += wave;
+    save.totalSurvivalKills += planeKills;
+  }
+  if (PlayerIsDead()) ++save.totalDeath;
+  GameData::SaveGame();
+}
+
+void GameControl::OnStep() {
+  if (jtPanelCountdown_ > 0 && --jtPanelCountdown_ == 0) Show(getjtpanel, true);
+  ++frame_i;
 }
 
 }  // namespace ail

@@ -1,11 +1,13 @@
 #pragma once
 // The mission scene's controller: the hub every actor holds in `GCtrl`. This holds the state the
 // aircraft reads and writes each step (mission state, step counter, control settings, the
-// throttle slider and gear icon, the distance flown, kill count) with the construction defaults;
-// the objective state machine builds on it.
+// throttle slider and gear icon, the distance flown, kill count) with the construction defaults,
+// the failed mission's ending (its screens, statistics and the fuel clock) and the pause; the
+// objective state machine builds on it.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mission/Objective.h"
@@ -16,6 +18,9 @@
 namespace ail {
 
 class Airplane;
+class AudioClip;
+class AudioSource;
+class GameText;
 class MissionCamera;
 class TouchStick;
 namespace ui {
@@ -42,6 +47,7 @@ class GameControl : public Behaviour {
   int calibrateCount = 0;  // raised by each calibration; the player's aircraft then copies `calibrate`
   bool isArcade = true;  // copied into every aircraft the controller creates
   int isReplay = 0;
+  Ref<GameText> gameText;
 
   // ---- mission state ----
   Ref<Airplane> player;
@@ -51,7 +57,10 @@ class GameControl : public Behaviour {
   int gameState = 0;     // 1 starting, 2 playing, 3 complete, 4 failed, 10 paused
   int64_t frame_i = 0;   // physics steps since the scene started
   int planeKills = 0;
+  int wave = 0;          // survival waves completed so far
   double distance = 0;   // sum of the player's forward speed per step, m/s; 30000 = 1 km
+  float gameStartTime = 0;  // physics-clock seconds at scene start
+  float gameEndTime = 0;    // mission duration once it has ended, s
 
   // ---- widgets the aircraft reads or drives ----
   Ref<Behaviour> GameCam;        // the camera object's behaviour implementing MissionCamera
@@ -67,6 +76,15 @@ class GameControl : public Behaviour {
   Ref<ui::Image> ui_circle;      // reload circle, fill = steps left / 300
   Ref<ui::Text> ui_weapon;       // ammunition label
   Ref<GameObject> mark;          // bomb-aim marker
+
+  // ---- end screens ----
+  Ref<GameObject> canvasControl, canvasReplay;  // hidden when the mission ends
+  Ref<GameObject> canvasDead, canvasSurvival, panelTop, ui_msgbox, getjtpanel;
+  Ref<ui::Text> ui_reason, textFail;
+  Ref<ui::Text> textSuvivalTime, textSuvivalWaves, textSuvivalKills, textSuvivalReward;
+  Ref<ui::Text> textTime, textFuelDial;  // the fuel clock: time to the next unit, fuel / capacity
+  std::vector<std::shared_ptr<AudioClip>> C;  // end jingles: [0] success, [1] failure
+  Ref<AudioSource> BGM;                       // music player
 
   // Shows bullet-hole overlay `index` (0..5) at full opacity.
   void InitBH(int index);
@@ -91,7 +109,28 @@ class GameControl : public Behaviour {
   // Leaves the pause (10) for play (2).
   void ResumeGame();
 
-  void OnStep() override { ++frame_i; }
+  // Ends the running mission as failed with the reason `msg`: end screen (the survival result in
+  // mode 10), failure jingle, the player's aircraft flies on towards a point above it, and unless
+  // this is a replay the statistics (and a survival run's reward) go into the save. Once only.
+  void MissionFail(const std::string& msg);
+  // The player's aircraft left the play area while the mission ran.
+  void MissionFailOut();
+  // Fuel regenerates in real time: credits the units due since the save's `fuelTime` (saving if
+  // any) and shows the time to the next one and the fuel held.
+  void UpdateTime();
+  // Seconds as "mm:ss"; "--:--" from 61 minutes on.
+  static std::string DisplayTime(float seconds);
+  // Physics-clock seconds since the scene started.
+  float MissionClock() const;
+
+  void OnStep() override;
+
+ private:
+  GameObject* playerObject() const;
+  bool PlayerIsDead() const;
+  void MoveEndFlightPoint();
+
+  int jtPanelCountdown_ = 0;  // steps until the end screen's offer panel shows
 };
 
 }  // namespace ail

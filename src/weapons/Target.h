@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "mission/MissionActor.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -27,7 +28,7 @@ class AudioSource;
 class GameControl;
 class MissionCamera;
 
-class Target : public Behaviour {
+class Target : public Behaviour, public MissionActor {
   AIL_COMPONENT(Target)
 
  public:
@@ -62,6 +63,7 @@ class Target : public Behaviour {
 
   void OnCreate() override;
   void OnSceneStart() override;
+  bool IsDead() const override { return isDead; }
 
   // Whether `target` is the mission's player aircraft.
   bool IsPlayer(const Target* target) const;

@@ -1,0 +1,92 @@
+// The mission scene's text tables: lines split at line feeds with the '\n' escape expanded,
+// language 1 in every case, and the translations of mission texts matched by position.
+#include "text/GameText.h"
+
+#include <gtest/gtest.h>
+
+#include "content/ContentLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+#include "text/TextLines.h"
+
+namespace ail {
+namespace {
+
+std::shared_ptr<TextAsset> Asset(std::string text) { return std::make_shared<TextAsset>(TextAsset{std::move(text)}); }
+
+TEST(TextLinesTest, SplitsAtLineFeedsOnly) {
+  struct Case {
+    const char* text;
+    bool expand;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\n", true, {"a\r", "b", ""}},  // a carriage return stays, a final feed ends an empty line
+      {"one\\ntwo\nthree", true, {"one\ntwo", "three"}},
+      {"one\\ntwo", false, {"one\\ntwo"}},  // model names keep the escape
+      {"", true, {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text, c.expand), c.lines) << c.text;
+}
+
+TEST(GameTextTest, InitLoadsLanguageOneWhateverTheLanguageWasAndFillsTheLabels) {
+  Engine engine;
+  auto* text = engine.CreateObject("GameText")->AddComponent<GameText>();
+  auto* first = engine.CreateObject("label0")->AddComponent<ui::Text>();
+  auto* second = engine.CreateObject("label1")->AddComponent<ui::Text>();
+  text->uiTexts = {first, second};
+  text->txtStatic = {Asset("Speed\nAlt"), Asset("速度\n高度\\n(米)")};
+  text->txtDynamic = {Asset("destroyed"), Asset("被击毁\n时间到了")};
+  text->lang_i = 0;
+
+  text->Init();
+  EXPECT_EQ(text->lang_i, 1);
+  EXPECT_EQ(first->text, "速度");
+  EXPECT_EQ(second->text, "高度\n(米)");
+  EXPECT_EQ(text->tarrDynamic, (std::vector<std::string>{"被击毁", "时间到了"}));
+  EXPECT_EQ(text->Dynamic(1), "时间到了");
+  EXPECT_EQ(text->Dynamic(36), "");  // a line the table lacks reads empty instead of failing
+}
+
+TEST(GameTextTest, AMissingLanguageOneAssetLeavesTheTablesAsTheyWere) {
+  Engine engine;
+  auto* text = engine.CreateObject("GameText")->AddComponent<GameText>();
+  auto* label = engine.CreateObject("label")->AddComponent<ui::Text>();
+  label->text = "authored";
+  text->uiTexts = {label};
+  text->txtStatic = {Asset("Speed")};
+  text->txtDynamic = {Asset("destroyed"), nullptr};
+  text->tarrDynamic = {"kept"};
+  text->Init();
+  EXPECT_EQ(label->text, "authored");
+  EXPECT_EQ(text->tarrDynamic, std::vector<std::string>{"kept"});
+}
+
+TEST(GameTextTest, FindTextReturnsTheTranslationAtTheSamePosition) {
+  Engine engine;
+  auto* text = engine.CreateObject("GameText")->AddComponent<GameText>();
+  auto m0 = Asset("m0"), m1 = Asset("m1"), zh0 = Asset("zh0"), zh1 = Asset("zh1");
+  text->missionLangs = {{{m0, m1}}, {{zh0, zh1}}};
+  text->lang_i = 1;
+  EXPECT_EQ(text->FindText(m1), zh1);
+  EXPECT_EQ(text->FindText(Asset("m1")), nullptr);  // the very asset, not one with the same text
+  text->missionLangs[1].missionTexts.pop_back();
+  EXPECT_EQ(text->FindText(m1), nullptr);
+}
+
+// The shipped tables: both languages name every line the mission code uses.
+TEST(GameTextTest, TheShippedDynamicTablesHaveEveryLineInBothLanguages) {
+  Engine engine;
+  content::InstallLoaders(engine.assets(), std::filesystem::path(AILERON_SOURCE_DIR) / "assets");
+  for (const char* name : {"Game/Dynamic_en", "Game/Dynamic_zh"}) {
+    auto asset = engine.assets().Get<TextAsset>(name);
+    ASSERT_TRUE(asset) << name << ": " << engine.assets().lastError();
+    auto lines = SplitTextLines(asset->text, true);
+    ASSERT_GE(lines.size(), 36u) << name;
+    for (int line : {game_text::kFailDestroyed, game_text::kFailTimeOver, game_text::kFailCeiling, game_text::kFailLost,
+                     game_text::kObjectiveComplete, game_text::kFailLeftArea})
+      EXPECT_FALSE(lines[static_cast<size_t>(line)].empty()) << name << " line " << line;
+  }
+}
+
+}  // namespace
+}  // namespace ail
