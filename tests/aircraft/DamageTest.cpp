@@ -8,6 +8,14 @@
 #include "weapons/CombatScene.h"
 
 namespace ail::test {
+
+// Stands in for the ship class that the ground layer defines: the aircraft recognises a ship by its
+// registered type name, which is all the ramming rule needs.
+class TargetShip : public Target {
+  AIL_COMPONENT(TargetShip)
+};
+AIL_REGISTER_COMPONENT(TargetShip, Target) {}
+
 namespace {
 
 class AircraftDamage : public ::testing::Test, public CombatScene {
@@ -118,6 +126,58 @@ TEST_F(AircraftDamage, FlyingIntoATargetsTriggerExplodesBoth) {
   a->OnTriggerEnter(*balloon->GetComponent<Collider>());
   EXPECT_TRUE(balloon->isDead);
   EXPECT_TRUE(a->isDead);
+}
+
+TEST_F(AircraftDamage, CrashingIntoAShipHitsItWith500TimesTheBombStrength) {
+  const ContactPoint ahead[] = {{.normal = {0, 0, 1}}};
+  for (bool ship : {true, false}) {
+    Airplane* a = Plane({0, 30, 0}, true, 0);
+    a->bStrength = 10;
+    Target* hull = ship ? PlaceTarget<TargetShip>("Ship", {0, 30, 20}, 1, 20000) : PlaceTarget("Tower", {0, 30, 20}, 5, 20000);
+    Contact ram = Touch({0, 0, 60}, ahead);
+    ram.otherObject = &hull->gameObject();
+    a->OnContactBegin(ram);
+    EXPECT_TRUE(a->isDead);
+    EXPECT_EQ(hull->blood, ship ? 15000 : 20000) << (ship ? "a ship is hit" : "other targets are not");
+  }
+}
+
+// The play area is a trigger tagged "Bound", 200 m across; the aircraft flies out of it.
+TEST_F(AircraftDamage, LeavingThePlayAreaFailsARunningMissionOnly) {
+  struct Case { bool ai; int state; bool hidden; bool fails; };
+  const Case cases[] = {
+      {false, 2, false, true},
+      {false, 1, false, false},  // still starting
+      {false, 4, false, false},  // already over
+      {false, 2, true, false},   // hidden for a cut-scene: it did not fly out
+      {true, 2, false, false},   // an enemy may leave
+  };
+  for (const Case& c : cases) {
+    GameObject* bound = Box("Bound", {0, 500, 0}, {200, 200, 200}, 0, "Bound");
+    bound->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Airplane* a = Plane({0, 500, 0}, c.ai, c.ai ? 0 : -1);
+    gc->gameState = c.state;
+    Steps(2);
+    if (c.hidden) a->gameObject().SetActive(false);
+    a->body()->SetVelocity({300, 0, 0});
+    Steps(30);
+    EXPECT_EQ(gc->gameState, c.fails ? 4 : c.state) << c.ai << " " << c.state << " " << c.hidden;
+    engine.Destroy(bound);
+    engine.Destroy(&a->gameObject());
+    Steps(1);
+  }
+}
+
+TEST_F(AircraftDamage, AfterAFailedMissionThePlayerFliesOnTowardsAPointAtLeast1000mUp) {
+  GameObject* start = engine.CreateObject("Start");
+  gc->objectives.resize(1);
+  gc->objectives[0].initTrans = start;
+  Airplane* a = Plane({100, 300, 50}, false, -1);
+  a->Explode();
+  gc->MissionFail("destroyed");
+  EXPECT_EQ(start->transform().position(), glm::vec3(100, 1000, 50));
+  EXPECT_EQ(start->transform().localScale().z, 100);
+  EXPECT_EQ(GameData::gameSave->totalDeath, 1) << "the player died";
 }
 
 TEST_F(AircraftDamage, ABossShotDownInTheBossPhaseIsBackAfter300Steps) {
