@@ -1,8 +1,8 @@
 #pragma once
 // A model made of primitive shapes listed with the object (box, cylinder, cone, sphere, wedge,
 // wing), built into one mesh and drawn with a shared vertex-coloured material when the object is
-// created. Every aircraft part that moves on its own (control surfaces, gear struts, wheels)
-// carries its own model so that it moves with its object.
+// created. Aircraft and ground props are made of it; every aircraft part that moves on its own
+// (control surfaces, gear struts, wheels) carries its own model so that it moves with its object.
 //
 // Shape form in content files, lengths in metres, angles in degrees:
 //   {"kind": "box" | "wedge", "size": [x, y, z], "at": [x, y, z], "rot": [x, y, z], "color": [r, g, b]}

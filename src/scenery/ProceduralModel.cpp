@@ -1,4 +1,4 @@
-#include "aircraft/ProceduralModel.h"
+#include "scenery/ProceduralModel.h"
 
 #include <memory>
 
