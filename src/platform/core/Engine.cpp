@@ -206,6 +206,20 @@ void Engine::Destroy(Component* component) {
   if (!insideLoop()) FlushRemovals();
 }
 
+void Engine::Renew(GameObject& object) {
+  if (object.removed_) return;
+  ActivityScratch scratch(*this);
+  std::vector<GameObject*>& stack = scratch.stack();
+  stack.push_back(&object);
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    ObjectTable::Remove(o->id_);
+    o->id_ = ObjectTable::Add(o);
+    for (Transform* child : o->transform_.children()) stack.push_back(&child->gameObject());
+  }
+}
+
 void Engine::MarkRemoved(GameObject& object) {
   if (object.removed_) return;
   // Detach from a live parent now, so searches from the parent no longer find it; the object keeps
@@ -340,7 +354,7 @@ void Engine::UnloadScene() {
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedRemoval& d) { return !d.object; }),
                  delayed_.end());
   FlushRemovals();
-  for (auto& s : systems_) s->OnSceneUnloaded(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded(*this);
 }
 
 void Engine::DoLoadScene(int index) {
@@ -382,7 +396,7 @@ void Engine::Step() {
     if (b->live_ && b->started_ && !b->removed()) b->OnStep();
   }
   time_.inStep = false;
-  for (auto& s : systems_) s->OnStep(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnStep(*this);  // by index: see AddSystem
   ++time_.stepCount;
   time_.fixedTime = static_cast<double>(time_.stepCount) / Time::kStepsPerSecond;
   ProcessDelayedRemovals();
@@ -416,7 +430,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     Behaviour* b = behaviours_[i];
     if (b->live_ && b->started_ && !b->removed()) b->OnFrame();
   }
-  for (auto& s : systems_) s->OnFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame(*this);
   FlushRemovals();
   ++time_.frameCount;
   --loopDepth_;

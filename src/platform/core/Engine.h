@@ -67,6 +67,10 @@ class Engine {
   // time, counted in whole physics steps.
   void Destroy(GameObject* object, float delaySeconds = 0.0f);
   void Destroy(Component* component);
+  // New ids for the object and its children, as if removed and made again, all else unchanged:
+  // every handle to them, and any delayed removal, reads empty from now on. Pools use it when a
+  // spent copy leaves the scene to be used again, so that nobody still holding it can reach it.
+  void Renew(GameObject& object);
 
   GameObject* Find(std::string_view name) const;  // first active root-or-child with this name
   GameObject* FindWithTag(std::string_view tag) const;
@@ -110,6 +114,8 @@ class Engine {
 
   // ---- services ----
   AssetLibrary& assets() { return assets_; }
+  // May be called from a system's hook (a pool made on first use in a contact report); the new
+  // system joins the loop at once.
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
