@@ -1,14 +1,14 @@
 #pragma once
 // Spent bullets are kept, inactive, and fired again instead of building a new copy of the
 // template each shot: a gun firing 6 shots a second never allocates once its bullets circulate.
-// One pool per engine, added on first use; it forgets its bullets when the scene unloads.
+// One pool per engine, added on first use; it forgets its bullets when the scene unloads. A
+// retired bullet reads as removed to every handle to it (see TemplatePool).
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
+#include "weapons/TemplatePool.h"
 
 namespace ail {
 
@@ -23,16 +23,12 @@ class BulletPool : public EngineSystem {
 
   // Takes a spent bullet out of the scene until it is fired again.
   void Retire(Bullet& bullet);
-  size_t spare() const;  // bullets waiting to be fired
+  size_t spare() const { return copies_.spare(); }  // bullets waiting to be fired
 
-  void OnSceneUnloaded(Engine& engine) override { spares_.clear(); }
+  void OnSceneUnloaded(Engine& engine) override { copies_.Clear(); }
 
  private:
-  struct Spares {
-    const ObjectTemplate* tree = nullptr;
-    std::vector<Ref<Bullet>> bullets;
-  };
-  std::vector<Spares> spares_;
+  TemplatePool copies_;
 };
 
 }  // namespace ail

@@ -36,8 +36,10 @@ class Pool : public ::testing::Test, public CombatScene {
 TEST_F(Pool, ASpentBulletIsFiredAgainInsteadOfANewCopy) {
   Bullet* first = BulletPool::Fire(engine, tree, {0, 50, 0}, glm::quat(1, 0, 0, 0));
   ASSERT_NE(first, nullptr);
+  Ref<Bullet> handle = first;
   Steps(31);
   EXPECT_FALSE(first->gameObject().activeSelf());
+  EXPECT_FALSE(handle) << "a retired bullet reads as removed";
   BulletPool* pool = engine.system<BulletPool>();
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->spare(), 1u);
