@@ -39,7 +39,7 @@ void Bomb::OnSceneStart() {
 void Bomb::OnStep() {
   if (++timecount > kLifeSteps) engine().Destroy(&gameObject());
   if (state == 1) {
-    if (GameObject* effect = thisExplosion.get()) engine().Destroy(effect, duration);
+    EndEffect(engine(), thisExplosion.get(), duration);
     engine().Destroy(&gameObject());
     return;
   }

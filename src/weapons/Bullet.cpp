@@ -63,7 +63,7 @@ bool Bullet::Strike() {
   GameObject* struck = hit.bodyObject;
   if (struck && struck->CompareTag("water")) {
     thisExplosion = SpawnEffectAt(engine(), waterSplash, hit.point);
-    if (GameObject* splash = thisExplosion.get()) engine().Destroy(splash, kSplashLife);
+    EndEffect(engine(), thisExplosion.get(), kSplashLife);
   } else {
     thisExplosion = SpawnEffectAt(engine(), explosion, hit.point);
   }

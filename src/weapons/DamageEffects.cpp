@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "weapons/EffectPool.h"
 #include "weapons/Target.h"
 
 namespace ail {
@@ -43,7 +44,14 @@ Target* TargetOfType(GameObject& object, std::string_view typeName) {
 
 GameObject* SpawnEffectAt(Engine& engine, const std::shared_ptr<ObjectTemplate>& effect, const glm::vec3& point) {
   if (!effect) return nullptr;
-  return engine.Instantiate(*effect, point, glm::quat(1, 0, 0, 0));
+  return EffectPool::Of(engine).Spawn(engine, effect, point);
+}
+
+void EndEffect(Engine& engine, GameObject* effect, float seconds) {
+  if (!effect || effect->removed()) return;
+  // Without a pool nothing here is pooled, and the engine's own delayed removal does the same.
+  if (EffectPool* pool = engine.system<EffectPool>()) pool->End(*effect, seconds);
+  else engine.Destroy(effect, seconds);
 }
 
 void FollowIfPlayers(const Target* owner, GameObject& weapon) {

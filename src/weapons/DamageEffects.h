@@ -27,8 +27,13 @@ Target* TargetOn(GameObject& object);
 // The Target on `object` whose registered type is `typeName` or derives from it; null if none.
 // Lets this layer recognise kinds defined above it (an aircraft, a ship).
 Target* TargetOfType(GameObject& object, std::string_view typeName);
-// Spawns `effect` at `point`, unrotated; null without an effect.
+// Spawns `effect` at `point`, unrotated, through the engine's EffectPool: a spent copy brought
+// back when one waits, else a new one. Null without an effect. A handle to it is good until the
+// effect ends (its EffectTimer or EndEffect) and reads empty from then on, pooled or removed.
 GameObject* SpawnEffectAt(Engine& engine, const std::shared_ptr<ObjectTemplate>& effect, const glm::vec3& point);
+// Ends `effect` `seconds` from now as Destroy(effect, seconds) would remove it; a copy from the
+// effect pool goes back to the pool instead. Of several ends, the first to come wins.
+void EndEffect(Engine& engine, GameObject* effect, float seconds);
 // When `owner` is the player's aircraft, the mission camera follows `weapon` for 8 s.
 void FollowIfPlayers(const Target* owner, GameObject& weapon);
 

@@ -1,11 +1,12 @@
 #include "weapons/EffectTimer.h"
 
 #include "platform/core/Engine.h"
+#include "weapons/DamageEffects.h"
 
 namespace ail {
 
 AIL_REGISTER_COMPONENT(EffectTimer, Behaviour) { f.Add("life", &EffectTimer::life); }
 
-void EffectTimer::OnSceneStart() { engine().Destroy(&gameObject(), life); }
+void EffectTimer::OnEnable() { EndEffect(engine(), &gameObject(), life); }
 
 }  // namespace ail

@@ -1,6 +1,8 @@
 #pragma once
-// Removes its object `life` seconds after it was created: impact puffs and explosions that clear
-// themselves away (effects whose spawner sets no removal of its own).
+// Ends its object `life` seconds after it appears (EndEffect): impact puffs and explosions that
+// clear themselves away. The count starts when the object becomes active, so a copy that the
+// effect pool brings back lasts as long as a new one; on an object activated again without leaving
+// the scene, the first end asked for stands.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 
@@ -12,7 +14,7 @@ class EffectTimer : public Behaviour {
  public:
   float life = 2;  // s
 
-  void OnSceneStart() override;
+  void OnEnable() override;
 };
 
 }  // namespace ail

@@ -37,7 +37,7 @@ void Rocket::OnStep() {
   GameObject* glow = flare.get();
   if (GameObject* cam = GameCam.get(); cam && glow) glow->transform().LookAt(cam->transform().position());
   if (state == 1) {
-    if (GameObject* effect = thisExplosion.get()) engine().Destroy(effect, kEffectLife);
+    EndEffect(engine(), thisExplosion.get(), kEffectLife);
     engine().Destroy(&gameObject());
     return;
   }

@@ -87,7 +87,7 @@ void Torpedo::OnTriggerEnter(Collider& other) {
   if (t && t == self.get()) return;
   if (t) t->Hit(strength, self.get());
   thisExplosion = SpawnEffectAt(engine(), explosion, transform().position());
-  if (GameObject* effect = thisExplosion.get()) engine().Destroy(effect, kEffectLife);
+  EndEffect(engine(), thisExplosion.get(), kEffectLife);
   engine().Destroy(&gameObject());
 }
 
