@@ -1,7 +1,9 @@
 // A dogfight load without AI: 32 aircraft on a ring over rolling terrain, each diving at the
 // centre with one gun firing continuously (some 200 bullets alive, most ending in the ground with
 // an impact puff). Physics steps per second on one core, and heap allocations per step. Every 180
-// steps the aircraft are put back on the ring, outside the timing.
+// steps the aircraft are put back on the ring, outside the timing. Two such rounds run untimed first
+// so that the bullet and effect pools have grown to what the fight needs (`warmup_allocs`); the
+// timed steps then show the steady state.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -32,6 +34,7 @@ constexpr float kAltitude = 300;  // m
 constexpr float kDive = 20;       // degrees nose down: the bullets reach the ground inside their range
 constexpr float kSpeed = 80;      // m/s
 constexpr int kResetSteps = 180;  // before any aircraft reaches the ground or the centre
+constexpr int kWarmRounds = 2;    // the pools' last growth comes early in the second round
 constexpr int kSamples = 65;
 constexpr float kTerrain = 3000;  // m on a side
 
@@ -97,8 +100,18 @@ struct Dogfight {
 
 void BM_DogfightGuns(benchmark::State& state) {
   Dogfight d;
-  for (int k = 0; k < kResetSteps / 2; ++k) d.engine.Step();  // fill the air with bullets
+  long long warmup = 0;  // allocations in the untimed steps
+  auto warmStep = [&] {
+    long long before = bench::allocations.load();
+    d.engine.Step();
+    warmup += bench::allocations.load() - before;
+  };
+  for (int k = 0; k < kResetSteps / 2; ++k) warmStep();  // fill the air with bullets
   d.Reset();
+  for (int k = 0; k < kWarmRounds * kResetSteps; ++k) {
+    warmStep();
+    if (++d.sinceReset == kResetSteps) d.Reset();
+  }
   int64_t steps = 0;
   long long allocs = 0;
   size_t bulletsSeen = 0;
@@ -121,6 +134,7 @@ void BM_DogfightGuns(benchmark::State& state) {
   }
   bench::ReportSteps(state, steps, allocs);
   state.counters["bullets_alive"] = static_cast<double>(bulletsSeen);
+  state.counters["warmup_allocs"] = static_cast<double>(warmup);
 }
 BENCHMARK(BM_DogfightGuns)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
