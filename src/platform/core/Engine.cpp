@@ -103,18 +103,14 @@ GameObject* Engine::Instantiate(const ObjectTemplate& tree, const glm::vec3& pos
     const auto& components = nodes[i]->components();
     for (size_t k = 0; k < node.components.size() && problem.empty(); ++k) {
       const TemplateComponent& tc = node.components[k];
-      for (const auto& [fieldName, value] : tc.fields.items()) {
-        const FieldInfo* field = tc.type->FindField(fieldName);
-        if (!field) {
+      for (const auto& [fieldName, value] : tc.fields.items())
+        if (!tc.type->FindField(fieldName)) {
           problem = node.source + ": " + tc.type->name + " has no field \"" + fieldName + "\"";
           break;
         }
-        ctx.error.clear();
-        if (!field->read(*components[k], value, ctx)) {
-          problem = node.source + ": " + tc.type->name + "." + fieldName + ": " + ctx.error;
-          break;
-        }
-      }
+      std::string failed;
+      if (problem.empty() && !tc.type->ReadFields(*components[k], tc.fields, ctx, failed))
+        problem = node.source + ": " + tc.type->name + "." + failed + ": " + ctx.error;
     }
   }
   --instantiateDepth_;

@@ -47,6 +47,21 @@ void ComponentType::ForEachField(const std::function<void(const FieldInfo&)>& fn
   for (const FieldInfo& f : fields) fn(f);
 }
 
+bool ComponentType::ReadFields(Component& c, const nlohmann::json& values, FieldReadContext& ctx,
+                               std::string& failed) const {
+  if (base && !base->ReadFields(c, values, ctx, failed)) return false;
+  for (const FieldInfo& f : fields) {
+    auto it = values.find(f.name);
+    if (it == values.end()) continue;
+    ctx.error.clear();
+    if (!f.read(c, *it, ctx)) {
+      failed = f.name;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ComponentType::IsA(const ComponentType* other) const {
   for (const ComponentType* t = this; t; t = t->base)
     if (t == other) return true;

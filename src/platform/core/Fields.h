@@ -68,6 +68,11 @@ struct ComponentType {
   const FieldInfo* FindField(std::string_view field) const;
   // Own fields of every class from the root base down.
   void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+  // Reads the listed `values` into `c` in that same order, whatever order the file lists them in,
+  // so that a field which sets others (a particle preset) is overridden by the ones listed with it.
+  // Names that are not fields are skipped (the caller checks them). On failure `failed` names the
+  // field and ctx.error says why.
+  bool ReadFields(Component& c, const nlohmann::json& values, FieldReadContext& ctx, std::string& failed) const;
   bool IsA(const ComponentType* other) const;
 };
 
@@ -281,6 +286,22 @@ class FieldList {
       return FieldCodec<M>::Write(static_cast<const T&>(c).*member, ctx);
     };
     type_.fields.push_back(std::move(info));
+    return *this;
+  }
+  // A field put in force by `apply` once read (it may set other fields); `apply` refuses a value
+  // it does not know.
+  template <class M>
+  FieldList& Add(const char* name, M T::*member, bool (T::*apply)(const M&)) {
+    Add(name, member);
+    type_.fields.back().read = [member, apply](Component& c, const nlohmann::json& j, FieldReadContext& ctx) {
+      M value{};
+      if (!FieldCodec<M>::Read(j, value, ctx)) return false;
+      if (!(static_cast<T&>(c).*apply)(value)) {
+        ctx.error = "unknown value";
+        return false;
+      }
+      return true;
+    };
     return *this;
   }
 

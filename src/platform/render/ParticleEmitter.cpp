@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -15,7 +14,7 @@
 namespace ail {
 
 AIL_REGISTER_COMPONENT(ParticleEmitter, RenderComponent) {
-  f.Add("preset", &ParticleEmitter::preset);
+  f.Add("preset", &ParticleEmitter::preset, &ParticleEmitter::ApplyPreset);
   f.Add("maxParticles", &ParticleEmitter::maxParticles);
   f.Add("duration", &ParticleEmitter::duration);
   f.Add("looping", &ParticleEmitter::looping);
@@ -37,14 +36,15 @@ AIL_REGISTER_COMPONENT(ParticleEmitter, RenderComponent) {
   f.Add("material", &ParticleEmitter::material);
 }
 
-bool ParticleEmitter::ApplyPreset(const std::string& name) { return ParticlePresets::Apply(name, *this); }
+bool ParticleEmitter::ApplyPreset(const std::string& name) {
+  if (!ParticlePresets::Apply(name, *this)) return false;
+  preset = name;
+  return true;
+}
 
 void ParticleEmitter::OnActiveChanged(bool active) {
   if (active && !initialised_) {
     initialised_ = true;
-    if (!preset.empty() && !ApplyPreset(preset))
-      std::fprintf(stderr, "ParticleEmitter on \"%s\": unknown preset \"%s\"\n", gameObject().name.c_str(),
-                   preset.c_str());
     maxParticles = std::clamp(maxParticles, 1, 100000);
     particles_.reserve(static_cast<size_t>(maxParticles));
     // Each emitter its own sequence, the same on every run.

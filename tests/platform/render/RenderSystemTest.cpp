@@ -172,6 +172,28 @@ TEST_F(NullRendering, EveryPresetEmitsAndUnknownNamesChangeNothing) {
   EXPECT_EQ(e->startSpeed.x, before);
 }
 
+// Content files list fields in any order (JSON objects are unordered); the preset goes first and
+// the fields listed with it adjust it. An unknown preset refuses the whole copy.
+TEST_F(NullRendering, FieldsListedWithAPresetOverrideIt) {
+  ObjectTemplate tree;
+  tree.nodes.push_back(TemplateNode{.name = "Puff"});
+  tree.nodes[0].components.push_back(
+      {ComponentRegistry::Find("ParticleEmitter"), {{"startSize", {0.6, 1.2}}, {"burstCount", 6}, {"preset", "flakPuff"}}});
+  GameObject* o = engine.Instantiate(tree, {0, 0, 100}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(o, nullptr);
+  auto* e = o->GetComponent<ParticleEmitter>();
+  EXPECT_EQ(e->preset, "flakPuff");
+  EXPECT_EQ(e->startSize, glm::vec2(0.6f, 1.2f));
+  EXPECT_EQ(e->burstCount, 6);
+  EXPECT_EQ(e->particleCount(), 6) << "the burst of the adjusted preset";
+  EXPECT_FLOAT_EQ(e->drag, 1.5f) << "what is not listed comes from the preset";
+
+  tree.nodes[0].components[0].fields["preset"] = "fireworks";
+  std::string error;
+  EXPECT_EQ(engine.Instantiate(tree, {0, 0, 0}, glm::quat(1, 0, 0, 0), nullptr, &error), nullptr);
+  EXPECT_NE(error.find("ParticleEmitter.preset"), std::string::npos) << error;
+}
+
 TEST_F(NullRendering, TrailsDropPointsOlderThanTheirTime) {
   GameObject* o = engine.CreateObject("Tip");
   o->transform().SetPosition({0, 0, 100});
