@@ -42,7 +42,7 @@ AIL_REGISTER_COMPONENT(Target, Behaviour) {
 
 void Target::OnCreate() { GCtrl = engine().FindObjectOfType<GameControl>(); }
 
-void Target::OnSceneStart() { HitAudio().clip = H; }
+void Target::OnSceneStart() { InitHitAudio(); }
 
 bool Target::IsPlayer(const Target* target) const {
   GameControl* gc = GCtrl.get();
@@ -55,24 +55,27 @@ MissionCamera* Target::MissionCam() const {
   return gc ? gc->camera() : nullptr;
 }
 
-AudioSource& Target::HitAudio() {
-  if (AudioSource* source = XAudio.get()) return *source;
-  auto* source = gameObject().AddComponent<AudioSource>();
-  source->maxDistance = 1000;
-  source->loop = false;
-  source->playOnAwake = false;
-  source->volume = 0.4f;
-  source->spatialBlend = 1;
-  XAudio = source;
-  return *source;
+void Target::InitHitAudio() {
+  AudioSource* source = XAudio.get();
+  if (!source) {
+    source = gameObject().AddComponent<AudioSource>();
+    source->maxDistance = 1000;
+    source->loop = false;
+    source->playOnAwake = false;
+    source->volume = 0.4f;
+    source->spatialBlend = 1;
+    XAudio = source;
+  }
+  source->clip = H;
 }
 
 void Target::PlayExplosionSound() {
-  AudioSource& audio = HitAudio();
-  audio.clip = X;
-  audio.volume = 1;
-  audio.maxDistance = 1000;
-  if (X) audio.Play();
+  AudioSource* audio = XAudio.get();
+  if (!audio) return;
+  audio->clip = X;
+  audio->volume = 1;
+  audio->maxDistance = 1000;
+  if (X) audio->Play();
 }
 
 GameObject* Target::SpawnEffect(const std::shared_ptr<ObjectTemplate>& effect, bool attach) {
@@ -101,12 +104,12 @@ void Target::Hit(int strength, Target* host) {
   }
   bool heavy = strength >= kHeavyHit;
   const auto& clip = heavy ? X : H;
-  if (!clip) return;
-  AudioSource& audio = HitAudio();
-  audio.clip = clip;
-  audio.volume = heavy ? 0.5f : 0.4f;
-  audio.maxDistance = 1000;
-  audio.Play();
+  AudioSource* audio = XAudio.get();
+  if (!clip || !audio) return;
+  audio->clip = clip;
+  audio->volume = heavy ? 0.5f : 0.4f;
+  audio->maxDistance = 1000;
+  audio->Play();
 }
 
 // The health bar, the camera's subject and kill crediting, by who hit whom.

@@ -73,8 +73,9 @@ class Target : public Behaviour, public MissionActor {
   GameObject* SpawnEffect(const std::shared_ptr<ObjectTemplate>& effect, bool attach);
   // `smoke` attached (kept in thisExplosion) and `bigExp` loose, at the target's position.
   void SpawnDeathEffects();
-  // The hit and explosion source; made on first use when the scene data gave none.
-  AudioSource& HitAudio();
+  // The scene-start audio part: makes `XAudio` when the scene data gave none, with clip `H`. Kinds
+  // whose own start step skips it (a train) stay silent unless the scene data gives a source.
+  void InitHitAudio();
   void PlayExplosionSound();
   MissionCamera* MissionCam() const;
 

@@ -9,6 +9,12 @@
 namespace ail::test {
 namespace {
 
+// A kind whose own start step leaves out the hit audio, as a train's does.
+class QuietStart : public Target {
+ public:
+  void OnSceneStart() override {}
+};
+
 class HitRule : public ::testing::Test, public CombatScene {
  protected:
   HitRule() {
@@ -63,6 +69,36 @@ TEST_F(HitRule, AnInvincibleTargetHitByThePlayerNeverDiesButGetsTheBarAndTheCame
   EXPECT_EQ(camera->bomb.get(), &bunker->gameObject());
   EXPECT_FLOAT_EQ(camera->TargetCamCount, 4);
   EXPECT_EQ(GameData::gameSave->buildingKills, 0);
+}
+
+TEST_F(HitRule, TheStartStepMakesTheHitSourceAndAKindThatSkipsItStaysSilent) {
+  Target* tower = PlaceTarget("Tower", {}, 9);
+  tower->H = light;
+  QuietStart* wagon = PlaceTarget<QuietStart>("Wagon", {}, 9);
+  QuietStart* given = PlaceTarget<QuietStart>("Given", {}, 9);
+  given->XAudio = given->gameObject().AddComponent<AudioSource>();  // as the scene data may
+  for (Target* t : {static_cast<Target*>(wagon), static_cast<Target*>(given)}) {
+    t->H = light;
+    t->X = heavy;
+  }
+  engine.Step();
+  ASSERT_TRUE(tower->XAudio);
+  const AudioSource& made = *tower->XAudio;
+  EXPECT_EQ(made.clip, light);
+  EXPECT_FLOAT_EQ(made.volume, 0.4f);
+  EXPECT_FLOAT_EQ(made.maxDistance, 1000);
+  EXPECT_FLOAT_EQ(made.spatialBlend, 1);
+  EXPECT_FALSE(made.loop);
+  EXPECT_FALSE(made.playOnAwake);
+
+  for (QuietStart* t : {wagon, given}) {
+    t->Hit(10, wingman);
+    t->Hit(150, wingman);
+    EXPECT_TRUE(t->isDead);
+  }
+  EXPECT_EQ(wagon->GetComponent<AudioSource>(), nullptr) << "no source is made on a hit or a death";
+  EXPECT_EQ(given->XAudio->clip, heavy) << "a source from the scene data is used";
+  EXPECT_TRUE(given->XAudio->isPlaying());
 }
 
 TEST_F(HitRule, AHitOnItselfIsIgnoredCompletely) {
