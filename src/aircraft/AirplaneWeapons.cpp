@@ -1,6 +1,7 @@
 // Weapons release: the 5-step gun cycle and the reload countdown (physics step, step 8), the guns
 // and the secondary weapon (step 17), the player's weapon button, reload circle and ammunition
 // label, and the bomb-aim marker (every frame).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -140,7 +141,9 @@ void Airplane::UpdateAimMarker() {
   float groundY = s ? s->transform().position().y : transform().position().y - height;
   glm::vec3 goal{impact.x, groundY, impact.z};
   glm::vec3 at = marker->transform().position();
-  marker->transform().SetPosition(at + (goal - at) * (kMarkerRate * engine().time().deltaTime));
+  // At most the whole gap: after a long frame the marker lands on the point instead of overshooting.
+  float step = std::min(kMarkerRate * engine().time().deltaTime, 1.0f);
+  marker->transform().SetPosition(at + (goal - at) * step);
 }
 
 }  // namespace ail
