@@ -105,5 +105,14 @@ TEST_F(BombDrop, ATargetWithSeveralCollidersIsDamagedOnce) {
   EXPECT_EQ(ship->blood, 880);
 }
 
+TEST_F(BombDrop, ABombThatMeetsNothingIsGoneAfter901Steps) {
+  Ref<Bomb> b = Drop({0, 500, 0}, {0, -1, 0});
+  Steps(900);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->state, 0);
+  engine.Step();
+  EXPECT_FALSE(b);
+}
+
 }  // namespace
 }  // namespace ail::test

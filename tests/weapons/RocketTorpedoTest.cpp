@@ -135,5 +135,27 @@ TEST_F(Projectiles, ATorpedoHitsTheShipItMeets) {
   EXPECT_EQ(ship->blood, 400);
 }
 
+TEST_F(Projectiles, ARunningTorpedoRightsItself) {
+  Sea();
+  struct Case { glm::vec3 tilt; };  // degrees: pitch, yaw, roll
+  for (Case c : {Case{{0, 0, 40}}, Case{{0, 0, -40}}, Case{{15, 30, 25}}}) {
+    Ref<Torpedo> t = Launch({0, 3, 0}, {0, -10, 20}, nullptr);
+    t->transform().SetEulerAngles(c.tilt);
+    Steps(90);
+    ASSERT_TRUE(t && t->inWater) << c.tilt.z;
+    EXPECT_GT(t->transform().up().y, 0.99f) << c.tilt.x << " " << c.tilt.z;
+    engine.Destroy(&t->gameObject());
+  }
+}
+
+TEST_F(Projectiles, ATorpedoThatNeverReachesTheWaterIsGoneAfter901Steps) {
+  Ref<Torpedo> t = Launch({0, 500, 0}, {0, 0, 10}, nullptr);
+  t->GetComponent<Rigidbody>()->SetUseGravity(false);
+  Steps(900);
+  ASSERT_TRUE(t);
+  engine.Step();
+  EXPECT_FALSE(t);
+}
+
 }  // namespace
 }  // namespace ail::test
