@@ -4,6 +4,8 @@
 
 #include "aircraft/Airplane.h"
 #include "aircraft/PlaneShadow.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/CombatScene.h"
 
@@ -210,6 +212,33 @@ TEST_F(AircraftDamage, ABossShotDownInTheBossPhaseIsBackAfter300Steps) {
   Airplane* late = Plane({0, 3000, 0}, true, -2);
   late->Hit(1000, nullptr);
   EXPECT_EQ(late->rebornCount, 0) << "outside the boss phase it is removed instead";
+}
+
+TEST_F(AircraftDamage, ABossThatDitchedInTheBossPhaseComesBackDryWithItsShadowAndEngine) {
+  gc->bossState = 1;
+  Airplane* boss = Plane({0, 0.5f, 0}, true, -2);
+  auto engineClip = std::make_shared<AudioClip>("engine", 8000, std::vector<float>(800, 0.0f));
+  boss->E = engineClip;
+  boss->B = std::make_shared<AudioClip>("burning", 8000, std::vector<float>(800, 0.0f));
+  boss->EAudio->clip = boss->B;  // as after a death in the air
+  GameObject* shadow = engine.CreateObject("Shadow");
+  boss->shadow = shadow;
+  GameObject* point = engine.CreateObject("RebornPoint");
+  point->transform().SetPosition({500, 2000, 100});
+  point->transform().SetLocalScale({1, 1, 60});
+  boss->rebornPoint = point;
+  boss->WaterCrashTest();
+  ASSERT_TRUE(boss->isDead);
+  EXPECT_FALSE(shadow->activeSelf());
+  EXPECT_EQ(boss->rebornCount, 300);
+  Steps(300);
+  EXPECT_FALSE(boss->isDead);
+  EXPECT_FALSE(boss->isWater);
+  EXPECT_TRUE(shadow->activeSelf());
+  EXPECT_FLOAT_EQ(boss->body()->drag(), 0.15f) << "no longer held by the water";
+  EXPECT_FLOAT_EQ(boss->body()->angularDrag(), 0.05f);
+  EXPECT_EQ(boss->EAudio->clip, engineClip);
+  EXPECT_TRUE(boss->EAudio->isPlaying());
 }
 
 TEST_F(AircraftDamage, AHiddenAircraftComesBackAtItsOldSpeed) {
