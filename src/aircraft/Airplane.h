@@ -176,19 +176,21 @@ class Airplane : public Target {
   virtual void SetGearDown();
   virtual void InitSound();
 
-  // ---- later work (no effect yet) ----
+  // ---- damage, respawn and weapons ----
   virtual void UpdateShadow();
   virtual void UpdateClearance();
   virtual void Reborn();
   virtual void ReEnable();
+  virtual void WaterCrashTest();
+  virtual void GunCycle();
+  virtual void ReleaseWeapons();
+
+  // ---- later work (no effect yet) ----
   virtual void SelectEnemy() {}
   virtual void RecordControl() {}
   virtual void ReplayControl() {}
   virtual void SaveReplay() {}
   virtual void LoadReplay() {}
-  virtual void WaterCrashTest();
-  virtual void GunCycle();
-  virtual void ReleaseWeapons();
   virtual void SetUpGunners() {}
   virtual void WPControl() {}
   virtual void ChaseControl() {}
