@@ -133,8 +133,7 @@ void Airplane::OnTriggerEnter(Collider& other) {
 
 void Airplane::OnTriggerExit(Collider& other) {
   if (!isPlayer() || !other.gameObject().CompareTag("Bound")) return;
-  GameControl* gc = GCtrl.get();
-  if (gc && gc->gameState == 2) gc->MissionFailOut();
+  if (GameControl* gc = GCtrl.get()) gc->MissionFailOut();  // which fails only a running mission
 }
 
 // ---- respawn ----------------------------------------------------------------------------------

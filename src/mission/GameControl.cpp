@@ -185,7 +185,6 @@ int64_t SurvivalReward(int kills) {
 }
 }  // namespace
 
-// The aircraft type is defined above this layer, so the handle is read by its object.
 GameObject* GameControl::playerObject() const { return ObjectTable::Find(player.id()); }
 
 bool GameControl::PlayerIsDead() const {

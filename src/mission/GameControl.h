@@ -122,11 +122,13 @@ class GameControl : public Behaviour {
   static std::string DisplayTime(float seconds);
   // Physics-clock seconds since the scene started.
   float MissionClock() const;
+  // The player's aircraft's object; the aircraft type is defined above this layer, so code here
+  // and in the targets compares and reads the player by its object.
+  GameObject* playerObject() const;
 
   void OnStep() override;
 
  private:
-  GameObject* playerObject() const;
   bool PlayerIsDead() const;
   void MoveEndFlightPoint();
 

@@ -46,8 +46,7 @@ void Target::OnSceneStart() { InitHitAudio(); }
 
 bool Target::IsPlayer(const Target* target) const {
   GameControl* gc = GCtrl.get();
-  // Compared by object: the player is an Airplane, which this layer does not know.
-  return target && gc && ObjectTable::Find(gc->player.id()) == &target->gameObject();
+  return target && gc && gc->playerObject() == &target->gameObject();
 }
 
 MissionCamera* Target::MissionCam() const {
