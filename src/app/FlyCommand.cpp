@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "aircraft/Airplane.h"
-#include "aircraft/fly/ControlScript.h"
-#include "aircraft/fly/FlightSession.h"
-#include "aircraft/fly/Telemetry.h"
-#include "aircraft/fly/TelemetryRecorder.h"
+#include "devtools/fly/ControlScript.h"
+#include "devtools/fly/FlightSession.h"
+#include "devtools/fly/Telemetry.h"
+#include "devtools/fly/TelemetryRecorder.h"
 #include "app/Session.h"
 #include "content/ContentLoader.h"
 #include "mission/GameControl.h"

@@ -7,7 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SaveCommand.h"
-#include "app/demo/RenderDemo.h"
+#include "devtools/renderdemo/RenderDemo.h"
 #include "app/Session.h"
 #include "app/Startup.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
-#include "weapons/TemplatePool.h"
+#include "platform/core/TemplatePool.h"
 
 namespace ail {
 

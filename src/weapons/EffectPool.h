@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "weapons/TemplatePool.h"
+#include "platform/core/TemplatePool.h"
 
 namespace ail {
 

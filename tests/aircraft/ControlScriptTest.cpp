@@ -1,11 +1,11 @@
-#include "aircraft/fly/ControlScript.h"
+#include "devtools/fly/ControlScript.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "FieldFixture.h"
-#include "aircraft/fly/Telemetry.h"
+#include "devtools/fly/Telemetry.h"
 
 namespace ail {
 namespace {

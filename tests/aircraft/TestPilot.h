@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "aircraft/Airplane.h"
-#include "aircraft/fly/ControlScript.h"
+#include "devtools/fly/ControlScript.h"
 
 namespace ail::test {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "aircraft/Airplane.h"
-#include "aircraft/fly/FlightSession.h"
+#include "devtools/fly/FlightSession.h"
 #include "content/ContentLoader.h"
 #include "data/GameData.h"
 #include "mission/GameControl.h"

@@ -9,7 +9,7 @@
 
 #include "TestPilot.h"
 #include "aircraft/Airplane.h"
-#include "aircraft/fly/FlightSession.h"
+#include "devtools/fly/FlightSession.h"
 #include "content/ContentLoader.h"
 #include "mission/GameControl.h"
 #include "platform/core/Engine.h"

@@ -13,7 +13,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include "app/demo/RenderDemo.h"
+#include "devtools/renderdemo/RenderDemo.h"
 
 namespace ail::app {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "aircraft/fly/ControlScript.h"
+#include "devtools/fly/ControlScript.h"
 #include "platform/core/Ref.h"
 
 namespace ail {

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <memory>
 
-#include "app/demo/DemoFlight.h"
-#include "app/demo/DemoModels.h"
-#include "app/demo/DemoTerrain.h"
-#include "app/demo/RenderDemo.h"
+#include "devtools/renderdemo/DemoFlight.h"
+#include "devtools/renderdemo/DemoModels.h"
+#include "devtools/renderdemo/DemoTerrain.h"
+#include "devtools/renderdemo/RenderDemo.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Random.h"
 #include "platform/math/Rotation.h"

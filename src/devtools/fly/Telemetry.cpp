@@ -1,4 +1,4 @@
-#include "aircraft/fly/Telemetry.h"
+#include "devtools/fly/Telemetry.h"
 
 #include <fmt/format.h>
 

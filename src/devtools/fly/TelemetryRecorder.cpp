@@ -1,7 +1,7 @@
-#include "aircraft/fly/TelemetryRecorder.h"
+#include "devtools/fly/TelemetryRecorder.h"
 
 #include "aircraft/Airplane.h"
-#include "aircraft/fly/Telemetry.h"
+#include "devtools/fly/Telemetry.h"
 
 namespace ail {
 

@@ -1,4 +1,4 @@
-#include "aircraft/fly/ControlScript.h"
+#include "devtools/fly/ControlScript.h"
 
 #include <algorithm>
 #include <cmath>

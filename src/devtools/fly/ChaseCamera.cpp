@@ -1,4 +1,4 @@
-#include "aircraft/fly/ChaseCamera.h"
+#include "devtools/fly/ChaseCamera.h"
 
 #include <algorithm>
 

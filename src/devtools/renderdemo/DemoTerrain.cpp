@@ -1,4 +1,4 @@
-#include "app/demo/DemoTerrain.h"
+#include "devtools/renderdemo/DemoTerrain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/demo/DemoFlight.h"
+#include "devtools/renderdemo/DemoFlight.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "weapons/TemplatePool.h"
+#include "platform/core/TemplatePool.h"
 
 #include "platform/core/Engine.h"
 

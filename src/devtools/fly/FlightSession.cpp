@@ -1,11 +1,11 @@
-#include "aircraft/fly/FlightSession.h"
+#include "devtools/fly/FlightSession.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "aircraft/Airplane.h"
-#include "aircraft/fly/ChaseCamera.h"
+#include "devtools/fly/ChaseCamera.h"
 #include "content/ContentLoader.h"
 #include "data/GameData.h"
 #include "mission/GameControl.h"

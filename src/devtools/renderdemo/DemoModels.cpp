@@ -1,4 +1,4 @@
-#include "app/demo/DemoModels.h"
+#include "devtools/renderdemo/DemoModels.h"
 
 #include "platform/render/MeshBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "app/demo/RenderDemo.h"
+#include "devtools/renderdemo/RenderDemo.h"
 
 #include <chrono>
 #include <cstdio>
