@@ -9,7 +9,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/SdlInput.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/NullBackend.h"
+#include "platform/render/null/NullBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlBackend.h"
 #include "platform/ui/UiSystem.h"

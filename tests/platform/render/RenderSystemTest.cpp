@@ -10,7 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/NullBackend.h"
+#include "platform/render/null/NullBackend.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/RenderSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/render/NullBackend.h"
+#include "platform/render/null/NullBackend.h"
 
 #include "platform/render/Mesh.h"
 
