@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/input/SdlInput.h"
+#include "platform/input/sdl/SdlInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/null/NullBackend.h"
 #include "platform/render/RenderSystem.h"

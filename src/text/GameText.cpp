@@ -1,7 +1,6 @@
 #include "text/GameText.h"
 
-#include <cstdio>
-
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "text/TextLines.h"
 
@@ -34,7 +33,7 @@ const TextAsset* ForLanguage(const std::vector<std::shared_ptr<TextAsset>>& asse
 }  // namespace
 
 void GameText::Init() {
-  std::fputs("text: 设置语言！\n", stderr);
+  LogInfo("text", "设置语言！");
   lang_i = 1;
   if (const TextAsset* labels = ForLanguage(txtStatic, lang_i)) {
     tarrStatic = SplitTextLines(labels->text, true);
@@ -58,7 +57,7 @@ std::shared_ptr<TextAsset> GameText::FindText(const std::shared_ptr<TextAsset>& 
 
 std::string GameText::Dynamic(int line) const {
   if (line >= 0 && static_cast<size_t>(line) < tarrDynamic.size()) return tarrDynamic[static_cast<size_t>(line)];
-  std::fprintf(stderr, "text: the mission text table has no line %d\n", line);
+  LogWarning("text", "the mission text table has no line {}", line);
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "text/TextLines.h"
 
@@ -38,13 +39,16 @@ TEST(GameTextTest, InitLoadsLanguageOneWhateverTheLanguageWasAndFillsTheLabels) 
   text->txtDynamic = {Asset("destroyed"), Asset("被击毁\n时间到了")};
   text->lang_i = 0;
 
+  LogCapture log;
   text->Init();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"text: 设置语言！"});
   EXPECT_EQ(text->lang_i, 1);
   EXPECT_EQ(first->text, "速度");
   EXPECT_EQ(second->text, "高度\n(米)");
   EXPECT_EQ(text->tarrDynamic, (std::vector<std::string>{"被击毁", "时间到了"}));
   EXPECT_EQ(text->Dynamic(1), "时间到了");
   EXPECT_EQ(text->Dynamic(36), "");  // a line the table lacks reads empty instead of failing
+  EXPECT_TRUE(log.Contains("text: the mission text table has no line 36"));
 }
 
 TEST(GameTextTest, AMissingLanguageOneAssetLeavesTheTablesAsTheyWere) {

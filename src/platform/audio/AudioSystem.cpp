@@ -8,8 +8,8 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/NullAudioDevice.h"
-#include "platform/audio/OpenAlDevice.h"
+#include "platform/audio/null/NullAudioDevice.h"
+#include "platform/audio/openal/OpenAlDevice.h"
 #include "platform/audio/Rolloff.h"
 #include "platform/core/GameObject.h"
 

@@ -3,8 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-
+#include "platform/core/Log.h"
 #include "platform/device/SystemLanguage.h"
 
 extern char** environ;
@@ -26,7 +25,7 @@ Device::Device(std::filesystem::path dataDirectory)
 void Device::OpenUrlInBrowser(const std::string& url) {
   // Only web links: anything else handed to xdg-open could start a local program.
   if (!url.starts_with("https://") && !url.starts_with("http://")) {
-    std::fprintf(stderr, "device: not opening \"%s\": not a web link\n", url.c_str());
+    LogWarning("device", "not opening \"{}\": not a web link", url);
     return;
   }
   char program[] = "xdg-open";
@@ -34,7 +33,7 @@ void Device::OpenUrlInBrowser(const std::string& url) {
   char* argv[] = {program, arg.data(), nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-    std::fprintf(stderr, "device: cannot open \"%s\": xdg-open is not available\n", url.c_str());
+    LogWarning("device", "cannot open \"{}\": xdg-open is not available", url);
     return;
   }
   // xdg-open hands the link to the browser and exits at once; reap it so no zombie is left.

@@ -1,13 +1,13 @@
 #include "platform/device/SettingsStore.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/device/Files.h"
 
 namespace ail {
@@ -54,7 +54,7 @@ bool IntFromJson(const json& j, int32_t& out) {
 
 template <typename... Args>
 void Report(fmt::format_string<Args...> format, Args&&... args) {
-  fmt::print(stderr, "settings: {}\n", fmt::format(format, std::forward<Args>(args)...));
+  LogWarning("settings", format, std::forward<Args>(args)...);
 }
 
 }  // namespace

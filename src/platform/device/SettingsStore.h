@@ -3,7 +3,7 @@
 // one type at a time; setting another type replaces it, and reading it as another type gives the
 // default. Every change is written through to a small JSON file at once (the game changes few keys,
 // and a lost setting after a crash is worse than a write). An unreadable or corrupt file is
-// reported once on stderr and only its readable entries are kept (none if it is not JSON); before
+// reported once in the log and only its readable entries are kept (none if it is not JSON); before
 // the first change replaces it, the file is kept aside as "<name>.bad".
 // An empty path gives a memory-only store.
 #include <cstdint>

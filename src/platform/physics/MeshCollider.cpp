@@ -2,8 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
-#include <cstdio>
-
+#include "platform/core/Log.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace ail {
@@ -53,7 +52,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& sca
   if (!sharedMesh) return nullptr;
   std::string error;
   if (!sharedMesh->Valid(&error)) {
-    std::fprintf(stderr, "MeshCollider on \"%s\": %s; the collider is left out\n", name().c_str(), error.c_str());
+    LogError("physics", "MeshCollider on \"{}\": {}; the collider is left out", name(), error);
     return nullptr;
   }
   std::unique_ptr<btCollisionShape> shape;

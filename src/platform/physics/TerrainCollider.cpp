@@ -2,8 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
-#include <cstdio>
-
+#include "platform/core/Log.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace ail {
@@ -38,7 +37,7 @@ std::unique_ptr<btCollisionShape> TerrainCollider::CreateShape(const glm::vec3& 
   if (!terrainData) return nullptr;
   std::string error;
   if (!terrainData->Valid(&error)) {
-    std::fprintf(stderr, "TerrainCollider on \"%s\": %s; the collider is left out\n", name().c_str(), error.c_str());
+    LogError("physics", "TerrainCollider on \"{}\": {}; the collider is left out", name(), error);
     return nullptr;
   }
   auto terrain = std::make_unique<Terrain>(terrainData);

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/null/NullAudioDevice.h"
 
 namespace ail {
 namespace {

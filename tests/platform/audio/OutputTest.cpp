@@ -10,7 +10,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/OpenAlDevice.h"
+#include "platform/audio/openal/OpenAlDevice.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/audio/synth/SoundBank.h"
 

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/null/NullAudioDevice.h"
 #include "platform/audio/Rolloff.h"
 
 namespace ail {

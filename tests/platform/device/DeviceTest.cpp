@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/device/TempDir.h"
 
 namespace ail {
@@ -33,9 +34,10 @@ TEST(Device, InstalledDeviceKeepsSettingsInItsDataDir) {
 
 TEST(Device, OnlyWebLinksAreOpened) {
   for (const char* url : {"file:///etc/passwd", "/usr/bin/xterm", "", "javascript:alert(1)"}) {
-    testing::internal::CaptureStderr();
+    LogCapture log;
     Device::OpenUrlInBrowser(url);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a web link"), std::string::npos) << url;
+    EXPECT_TRUE(log.Contains("device: not opening")) << url;
+    EXPECT_TRUE(log.Contains("not a web link")) << url;
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "platform/core/Log.h"
 #include "platform/device/TempDir.h"
 
 namespace ail {
@@ -70,20 +72,22 @@ TEST_F(SettingsFile, EveryChangeIsOnDiskAtOnce) {
 TEST_F(SettingsFile, ACorruptFileReadsEmptyIsReportedOnceAndIsKeptAside) {
   const std::string garbage = "{\"int\": {\"GameMode\": 1";  // cut short
   WriteRaw(path, garbage);
-  testing::internal::CaptureStderr();
-  SettingsStore store(path);
-  EXPECT_EQ(store.GetInt("GameMode", -1), -1);
-  EXPECT_EQ(ReadRaw(path), garbage) << "not touched before the first change";
-  store.SetInt("GameMode", 2);
-  store.SetInt("MapID", 3);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("settings.json"), std::string::npos) << log;
+  std::optional<SettingsStore> store;
+  {
+    LogCapture log;
+    store.emplace(path);
+    EXPECT_EQ(store->GetInt("GameMode", -1), -1);
+    EXPECT_EQ(ReadRaw(path), garbage) << "not touched before the first change";
+    store->SetInt("GameMode", 2);
+    store->SetInt("MapID", 3);
+    EXPECT_TRUE(log.Contains("settings: ") && log.Contains("settings.json")) << ::testing::PrintToString(log.lines());
+  }
   EXPECT_EQ(ReadRaw(dir / "settings.json.bad"), garbage);
   EXPECT_EQ(SettingsStore(path).GetInt("MapID"), 3);
 
-  testing::internal::CaptureStderr();
-  store.SetInt("MapID", 4);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported once, not on every write";
+  LogCapture log;
+  store->SetInt("MapID", 4);
+  EXPECT_TRUE(log.lines().empty()) << "reported once, not on every write";
 }
 
 TEST_F(SettingsFile, ReadableEntriesOfADamagedFileSurvive) {
@@ -92,10 +96,9 @@ TEST_F(SettingsFile, ReadableEntriesOfADamagedFileSurvive) {
                "float": {"f": 2.5, "fromInt": 3, "bad": [1]},
                "string": {"s": "v", "n": 1},
                "colour": {"c": 1}})");
-  testing::internal::CaptureStderr();
+  LogCapture log;
   const SettingsStore store(path);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("ignored 5"), std::string::npos) << log;
+  EXPECT_TRUE(log.Contains("settings: ignored 5")) << ::testing::PrintToString(log.lines());
   EXPECT_EQ(store.GetInt("ok"), 4);
   EXPECT_EQ(store.GetInt("neg"), -5);
   EXPECT_EQ(store.GetFloat("f"), 2.5f);
@@ -108,15 +111,15 @@ TEST_F(SettingsFile, FilesThatAreNotSettingsReadEmptyAndWriteFailuresKeepValues)
   const std::string cases[] = {"", "[1, 2]", "null", "\xff\xfe garbage", std::string(SettingsStore::kMaxFileBytes + 1, ' ')};
   for (const std::string& content : cases) {
     WriteRaw(path, content);
-    testing::internal::CaptureStderr();
+    LogCapture log;
     SettingsStore store(path);
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "") << content.substr(0, 20);
+    EXPECT_FALSE(log.lines().empty()) << content.substr(0, 20);
     EXPECT_FALSE(store.HasKey("x"));
   }
-  testing::internal::CaptureStderr();
+  LogCapture log;
   SettingsStore store(dir / "missing" / "settings.json");
-  store.SetInt("x", 1);  // cannot be written: kept in memory, said on stderr, no crash
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  store.SetInt("x", 1);  // cannot be written: kept in memory, said in the log, no crash
+  EXPECT_FALSE(log.lines().empty());
   EXPECT_EQ(store.GetInt("x"), 1);
 }
 

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/input/SdlInput.h"
+#include "platform/input/sdl/SdlInput.h"
 
 namespace ail {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/null/NullAudioDevice.h"
 
 #include <algorithm>
 
