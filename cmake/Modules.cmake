@@ -1,4 +1,4 @@
-# Helpers that keep each folder's CMakeLists.txt to a line or two.
+# Helpers that keep each folder's CMakeLists.txt to its source list and its dependencies.
 
 set(AILERON_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 if(AILERON_WERROR)
@@ -9,47 +9,68 @@ if(AILERON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# aileron_module(NAME DEPS dep...) builds every .cpp of the calling folder into the static library
+# lld links the test programs several times faster than GNU ld; either gives the same programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld AILERON_HAVE_LLD)
+if(AILERON_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Lists SOURCES (paths relative to the calling folder) or, while a folder has no list yet, every
+# .cpp matching the patterns.
+function(aileron_sources out)
+  if(ARG_SOURCES)
+    set(${out} ${ARG_SOURCES} PARENT_SCOPE)
+  else()
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE patterns)
+    file(GLOB found CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${found} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# aileron_module(NAME SOURCES file... DEPS dep... PRIVATE_DEPS dep...) builds the static library
 # aileron_NAME. Include paths are rooted at src/, so code includes "platform/core/Scene.h".
+# Component types are registered by each module's Register...Components() (ComponentDecl.h), not
+# by static initialisers, so nothing here depends on which objects the linker keeps.
 function(aileron_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
-  if(NOT sources)  # headers only (or a folder just started)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  aileron_sources(sources *.cpp */*.cpp)
+  if(NOT sources)  # headers only
     add_library(aileron_${name} INTERFACE)
     target_include_directories(aileron_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(aileron_${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(aileron_${name} SHARED ${sources})
+  add_library(aileron_${name} STATIC ${sources})
   target_include_directories(aileron_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(aileron_${name} PRIVATE ${AILERON_WARNINGS})
   target_link_libraries(aileron_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# aileron_test(NAME DEPS dep...) builds every .cpp of the calling tests/ folder into test_NAME and
-# registers each GoogleTest case with CTest.
+# aileron_test(NAME SOURCES file... DEPS dep...) builds test_NAME with the shared test main (which
+# registers every component type) and registers each GoogleTest case with CTest.
 function(aileron_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  aileron_sources(sources *.cpp)
   add_executable(test_${name} ${sources})
   target_compile_options(test_${name} PRIVATE ${AILERON_WARNINGS})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} aileron_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     AILERON_SOURCE_DIR="${PROJECT_SOURCE_DIR}" AILERON_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "AILERON_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
-# aileron_bench(NAME DEPS dep...) builds every .cpp of the calling bench/ folder into bench_NAME.
+# aileron_bench(NAME SOURCES file... DEPS dep...) builds bench_NAME with the shared benchmark main.
 # Benchmarks are built with everything else and run on demand, never by CTest.
 function(aileron_bench name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  aileron_sources(sources *.cpp)
   add_executable(bench_${name} ${sources})
   target_compile_options(bench_${name} PRIVATE ${AILERON_WARNINGS})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/bench/support)
-  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} aileron_bench_main benchmark::benchmark)
   target_compile_definitions(bench_${name} PRIVATE AILERON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
@@ -63,7 +84,3 @@ function(aileron_add_subfolders)
     endif()
   endforeach()
 endfunction()
-
-# Modules are shared libraries so that every component type's registration (a static initialiser)
-# runs; keep them all loaded even when nothing names a symbol of theirs.
-add_link_options(-Wl,--no-as-needed)

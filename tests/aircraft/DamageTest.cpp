@@ -17,6 +17,7 @@ class TargetShip : public Target {
   AIL_COMPONENT(TargetShip)
 };
 AIL_REGISTER_COMPONENT(TargetShip, Target) {}
+[[maybe_unused]] const bool kTargetShipRegistered = (RegisterComponent<TargetShip>(), true);
 
 namespace {
 

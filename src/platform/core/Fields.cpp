@@ -4,34 +4,31 @@
 #include <fmt/format.h>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/math/Rotation.h"
 
 namespace ail {
 
 namespace {
-std::map<std::string, std::unique_ptr<ComponentType>, std::less<>>& Types() {
-  static std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types;
+std::map<std::string, const ComponentType*, std::less<>>& Types() {
+  static std::map<std::string, const ComponentType*, std::less<>> types;
   return types;
 }
 }  // namespace
 
-ComponentType& ComponentRegistry::Add(std::string name) {
-  auto& slot = Types()[name];
-  if (!slot) {
-    slot = std::make_unique<ComponentType>();
-    slot->name = std::move(name);
-  }
-  return *slot;
+void RegisterComponentType(const ComponentType& type) {
+  auto [it, added] = Types().emplace(type.name, &type);
+  if (!added && it->second != &type) LogError("components", "two component types are named {}", type.name);
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
   auto it = Types().find(name);
-  return it == Types().end() ? nullptr : it->second.get();
+  return it == Types().end() ? nullptr : it->second;
 }
 
 std::vector<const ComponentType*> ComponentRegistry::All() {
   std::vector<const ComponentType*> all;
-  for (auto& [name, type] : Types()) all.push_back(type.get());
+  for (auto& [name, type] : Types()) all.push_back(type);
   return all;
 }
 

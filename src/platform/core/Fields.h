@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -76,9 +77,9 @@ struct ComponentType {
   bool IsA(const ComponentType* other) const;
 };
 
+// The types registered by name (RegisterComponent<T>() in each module's registration function).
 class ComponentRegistry {
  public:
-  static ComponentType& Add(std::string name);
   static const ComponentType* Find(std::string_view name);
   static std::vector<const ComponentType*> All();
 };
@@ -316,8 +317,9 @@ const ComponentType* StaticTypeOf() {
 }
 
 template <class T, class Base>
-ComponentType& RegisterComponentType(const char* name) {
-  ComponentType& type = ComponentRegistry::Add(name);
+ComponentType MakeComponentType(const char* name) {
+  ComponentType type;
+  type.name = name;
   type.base = StaticTypeOf<Base>();
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     type.create = [] { return std::unique_ptr<Component>(new T()); };
@@ -328,21 +330,12 @@ ComponentType& RegisterComponentType(const char* name) {
 
 }  // namespace ail
 
-// In the class body: declares the registered type and the field list.
-#define AIL_COMPONENT(Type)                                                          \
- public:                                                                             \
-  static ::ail::ComponentType& StaticType();                                         \
-  const ::ail::ComponentType* componentType() const override { return &StaticType(); } \
-  static void DescribeFields(::ail::FieldList<Type>& f);                             \
-                                                                                     \
- private:
-
 // In the class's .cpp, followed by the body of DescribeFields (which names its argument `f`).
 // Base is the registered base class, or ail::Component / ail::Behaviour for a root.
-#define AIL_REGISTER_COMPONENT(Type, Base)                                                    \
-  ::ail::ComponentType& Type::StaticType() {                                                  \
-    static ::ail::ComponentType& type = ::ail::RegisterComponentType<Type, Base>(#Type);      \
-    return type;                                                                              \
-  }                                                                                           \
-  [[maybe_unused]] static const bool ail_registered_##Type = (Type::StaticType(), true);      \
+// The type is made on first use; it is found by name once its module registers it (ComponentDecl.h).
+#define AIL_REGISTER_COMPONENT(Type, Base)                                               \
+  ::ail::ComponentType& Type::StaticType() {                                             \
+    static ::ail::ComponentType type = ::ail::MakeComponentType<Type, Base>(#Type);      \
+    return type;                                                                         \
+  }                                                                                      \
   void Type::DescribeFields([[maybe_unused]] ::ail::FieldList<Type>& f)

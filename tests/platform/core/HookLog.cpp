@@ -11,5 +11,7 @@ AIL_REGISTER_COMPONENT(HookLog, Behaviour) {
   f.Add("list", &HookLog::list);
   f.Add("logSteps", &HookLog::logSteps);
 }
+// Test files name it; it is part of the test program, so its initialiser always runs.
+[[maybe_unused]] const bool kHookLogRegistered = (RegisterComponent<HookLog>(), true);
 
 }  // namespace ail::test

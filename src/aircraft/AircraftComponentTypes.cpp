@@ -1,0 +1,16 @@
+#include "aircraft/AircraftComponentTypes.h"
+
+#include "aircraft/Airplane.h"
+#include "aircraft/PartAnimator.h"
+#include "aircraft/PlaneShadow.h"
+#include "platform/core/ComponentDecl.h"
+
+namespace ail {
+
+void RegisterAircraftComponents() {
+  RegisterComponent<Airplane>();
+  RegisterComponent<PartAnimator>();
+  RegisterComponent<PlaneShadow>();
+}
+
+}  // namespace ail

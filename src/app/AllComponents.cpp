@@ -1,0 +1,29 @@
+#include "app/AllComponents.h"
+
+#include "aircraft/AircraftComponentTypes.h"
+#include "devtools/DevtoolsComponentTypes.h"
+#include "mission/MissionComponentTypes.h"
+#include "platform/audio/AudioComponentTypes.h"
+#include "platform/physics/PhysicsComponentTypes.h"
+#include "platform/render/RenderComponentTypes.h"
+#include "platform/ui/UiComponentTypes.h"
+#include "scenery/SceneryComponentTypes.h"
+#include "text/TextComponentTypes.h"
+#include "weapons/WeaponsComponentTypes.h"
+
+namespace ail {
+
+void RegisterAllComponents() {
+  RegisterPhysicsComponents();
+  RegisterRenderComponents();
+  RegisterUiComponents();
+  RegisterAudioComponents();
+  RegisterTextComponents();
+  RegisterMissionComponents();
+  RegisterWeaponsComponents();
+  RegisterSceneryComponents();
+  RegisterAircraftComponents();
+  RegisterDevtoolsComponents();
+}
+
+}  // namespace ail

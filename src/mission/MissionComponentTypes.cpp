@@ -1,0 +1,18 @@
+#include "mission/MissionComponentTypes.h"
+
+#include "mission/FingerMove.h"
+#include "mission/GameControl.h"
+#include "mission/TouchStick.h"
+#include "mission/VRCam.h"
+#include "platform/core/ComponentDecl.h"
+
+namespace ail {
+
+void RegisterMissionComponents() {
+  RegisterComponent<FingerMove>();
+  RegisterComponent<GameControl>();
+  RegisterComponent<TouchStick>();
+  RegisterComponent<VRCam>();
+}
+
+}  // namespace ail
