@@ -1,9 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "platform/audio/AudioListener.h"
@@ -12,6 +9,7 @@
 #include "platform/audio/openal/OpenAlDevice.h"
 #include "platform/audio/Rolloff.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace ail {
 namespace {
@@ -33,11 +31,10 @@ AudioSystem::~AudioSystem() {
 
 std::unique_ptr<AudioSystem> AudioSystem::Create(bool silent) {
   if (silent) return std::make_unique<AudioSystem>(std::make_unique<NullAudioDevice>());
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);  // our own line says it once
   std::string error;
   auto device = OpenOpenAlDevice(error);
   if (!device) {
-    std::fputs(fmt::format("audio: {}; the game runs silently\n", error).c_str(), stderr);
+    LogWarning("audio", "{}; the game runs silently", error);
     device = std::make_unique<NullAudioDevice>();
   }
   return std::make_unique<AudioSystem>(std::move(device));

@@ -13,6 +13,7 @@
 #include "platform/audio/openal/OpenAlDevice.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/audio/synth/SoundBank.h"
+#include "platform/core/Log.h"
 
 namespace ail {
 namespace {
@@ -95,6 +96,26 @@ TEST(OpenAlDevice, PlaysThroughTheFileDriver) {
     EXPECT_FALSE(source->isPlaying());
   }
   EXPECT_TRUE(fs::exists(dir / "out.wav"));
+  fs::remove_all(dir);
+}
+
+// No device anywhere: a PCM name no machine has, so the open fails through libasound (where the
+// system has it) on every machine. The player reads one line; libasound's own lines stay off the
+// terminal.
+TEST(AudioSystem, WithoutASoundDeviceSaysOneLineAndRunsSilently) {
+  fs::path dir = fs::temp_directory_path() / "aileron_no_device_test";
+  fs::create_directories(dir);
+  std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers = alsa\n[alsa]\ndevice = aileron-no-such-device\n";
+  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "alsa", 1);
+  LogCapture log;
+  testing::internal::CaptureStderr();
+  auto audio = AudioSystem::Create(/*silent=*/false);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_STREQ(audio->device().name(), "null");
+  EXPECT_TRUE(log.Contains("audio: no sound output device; the game runs silently"));
+  for (const std::string& line : log.lines())  // with a card, libasound's reasons come first
+    EXPECT_TRUE(line.starts_with("audio: ALSA lib ") || line.starts_with("audio: no sound output device")) << line;
   fs::remove_all(dir);
 }
 

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/openal/AlsaMessages.h"
+#include "platform/core/Log.h"
 
 namespace ail {
 namespace {
@@ -128,9 +131,7 @@ class OpenAlDevice : public AudioDevice {
   std::unordered_map<const AudioClip*, Buffer> buffers_;
 };
 
-}  // namespace
-
-std::unique_ptr<AudioDevice> OpenOpenAlDevice(std::string& error) {
+std::unique_ptr<AudioDevice> OpenDefaultDevice(std::string& error) {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     error = "no sound output device";
@@ -144,6 +145,22 @@ std::unique_ptr<AudioDevice> OpenOpenAlDevice(std::string& error) {
     return nullptr;
   }
   return std::make_unique<OpenAlDevice>(device, context);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenOpenAlDevice(std::string& error) {
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);  // the caller says once what went wrong
+  AlsaMessages alsa;
+  auto device = OpenDefaultDevice(error);
+  // When a card exists and still nothing opened, libasound's lines say why. Without a card they
+  // only say that there is none, which the caller's one line says better.
+  const bool explain = !device && alsa.HasCard();
+  for (const std::string& line : alsa.Take()) {
+    if (explain) LogWarning("audio", "{}", line);
+    else LogDebug("audio", "{}", line);
+  }
+  return device;
 }
 
 }  // namespace ail

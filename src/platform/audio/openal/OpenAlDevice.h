@@ -8,7 +8,9 @@
 
 namespace ail {
 
-// Opens the default output device; null with `error` set when there is none.
+// Opens the default output device; null with `error` set when there is none. The sound libraries
+// say nothing on stderr meanwhile: OpenAL Soft's log is off unless ALSOFT_LOGLEVEL asks for it,
+// and libasound's lines go to the log, as warnings only when a card exists and still failed.
 std::unique_ptr<AudioDevice> OpenOpenAlDevice(std::string& error);
 
 }  // namespace ail
