@@ -30,6 +30,7 @@ void BM_SaveGame(benchmark::State& state) {
   if (!::mkdtemp(pattern.data())) return state.SkipWithError("mkdtemp failed");
   InstallDevice(std::make_unique<Device>(pattern));
   GameData::Init();
+  GameData::LoadGame();
   for (auto _ : state)
     if (!GameData::SaveGame()) state.SkipWithError("SaveGame failed");
   InstallDevice(nullptr);

@@ -13,6 +13,7 @@ std::vector<SCENEUNLOCK> GameData::sceneUnlock;
 std::vector<GOLDREWARD> GameData::goldReward;
 int32_t GameData::maxFuel = 0;
 int64_t GameData::fuelTicks = 0;
+bool GameData::saveLoaded = false;
 
 namespace {
 
@@ -21,7 +22,14 @@ constexpr int kPlanes = 14;
 
 }  // namespace
 
+void GameData::InitAndLoad() {
+  if (gameSave) return;
+  Init();
+  LoadGame();
+}
+
 void GameData::Init() {
+  saveLoaded = false;
   maxFuel = 20;
   fuelTicks = 3'000'000'000;  // five minutes
 

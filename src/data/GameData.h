@@ -26,21 +26,31 @@ struct GameData {
   static std::vector<GOLDREWARD> goldReward;      // [15]
   static int32_t maxFuel;                         // fuel capacity, units
   static int64_t fuelTicks;                       // refill period of one unit, ticks
+  // True once LoadGame has put the stored save in force (or found none, or kept an unreadable one
+  // aside); Init clears it. SaveGame writes only then, so a save that was never loaded cannot
+  // replace the player's file.
+  static bool saveLoaded;
 
   // ---- catalogue ----
   // Builds the catalogue and a fresh save; always followed by LoadGame.
   static void Init();
+  // The start of every scene that needs the catalogue: while there is no save yet, Init and then
+  // LoadGame; afterwards nothing. So the first controller created in a process loads the save.
+  static void InitAndLoad();
   static void CampaignData();
   static void PlaneData();
 
   // ---- storage ----
   // Writes gameSave to "/kvr032.bin" in the data directory: to a temporary file that is synced and
   // renamed over the old one, so a crash or a full disk never leaves a broken save. On failure the
-  // old file and gameSave stay as they were and the reason is logged. True when written.
+  // old file and gameSave stay as they were and the reason is logged. Refused (and logged) until
+  // LoadGame has run. True when written. Temporary files left by an interrupted write of another
+  // process are removed here and by LoadGame.
   static bool SaveGame();
   // Replaces gameSave by "/kvr032.bin", or else migrates "/kvr.bin"; true if a file was read. A file
   // that cannot be parsed changes nothing; it is logged and kept aside as "/kvr032.bin.bad" (or
-  // "/kvr.bin.bad") so the next SaveGame does not lose it.
+  // "/kvr.bin.bad") so the next SaveGame does not lose it. When it cannot be kept aside either,
+  // SaveGame stays refused for the rest of the process.
   static bool LoadGame();
   static std::vector<uint8_t> GameSaveToBytes();
   // Puts a save received as bytes in force: exactly 8800 bytes replace gameSave, exactly 2986 bytes

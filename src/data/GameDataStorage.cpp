@@ -1,11 +1,16 @@
 // Keeping the save: the file in the data directory, the byte form for the host app's cloud
 // storage, and migration of the old, smaller layout.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 
 #include "data/GameData.h"
 #include "data/SaveStream.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 
@@ -16,25 +21,51 @@ constexpr const char* kSaveFile = "/kvr032.bin";
 constexpr const char* kOldSaveFile = "/kvr.bin";
 constexpr size_t kMaxSaveFileBytes = 1 << 20;  // far above any save; a larger file is not one
 
-void Log(const std::string& message) { std::fprintf(stderr, "save: %s\n", message.c_str()); }
-
 // The data directory's name followed directly by the file name.
 std::filesystem::path DataFile(const char* name) { return device().dataDir.string() + name; }
 
 // Parses the file into a save of `layout`. A file that exists but does not parse is logged and
-// copied aside, so that the next SaveGame does not destroy what may still be recovered.
-std::optional<GAMESAVE> ReadSaveFile(const std::filesystem::path& path, const SaveLayout& layout) {
+// copied aside, so that the next SaveGame does not destroy what may still be recovered;
+// `keptAside` is false only when that copy failed.
+std::optional<GAMESAVE> ReadSaveFile(const std::filesystem::path& path, const SaveLayout& layout, bool& keptAside) {
+  keptAside = true;
   std::string error;
   std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, kMaxSaveFileBytes, &error);
   std::optional<GAMESAVE> save;
   if (bytes) save = SaveFromStream(*bytes, layout, &error);
   if (save) return save;
-  Log("ignoring " + path.string() + ": " + error);
+  LogWarning("save", "ignoring {}: {}", path.string(), error);
   std::filesystem::path aside = path.string() + ".bad";
   std::error_code ec;
   std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) Log("could not keep a copy as " + aside.string() + ": " + ec.message());
+  if (ec) {
+    keptAside = false;
+    std::filesystem::remove(aside, ec);  // a partial copy would pass for the save
+    LogError("save", "could not keep a copy as {}: {}; the game will not save over {}", aside.string(), ec.message(),
+             path.string());
+  }
   return std::nullopt;
+}
+
+// WriteFileAtomic writes "<file>.tmp-<pid>-<n>" and renames it over the file. One whose process
+// is gone was left by an interrupted save (the save beside it is whole) and is only litter.
+void RemoveStaleTempFiles() {
+  const std::filesystem::path save = DataFile(kSaveFile);
+  const std::string prefix = save.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(save.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    pid_t pid = 0;
+    std::from_chars(name.data() + prefix.size(), name.data() + name.size(), pid);
+    const bool writerAlive = pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+    if (writerAlive) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError))
+      LogInfo("save", "removed {}, left by an interrupted save", it->path().string());
+    else
+      LogWarning("save", "could not remove {}: {}", it->path().string(), removeError.message());
+  }
 }
 
 }  // namespace
@@ -42,13 +73,19 @@ std::optional<GAMESAVE> ReadSaveFile(const std::filesystem::path& path, const Sa
 bool GameData::SaveGame() {
   if (!gameSave) return false;
   if (device().dataDir.empty()) {
-    Log("not saved: there is no data directory");
+    LogWarning("save", "not saved: there is no data directory");
     return false;
   }
+  if (!saveLoaded) {
+    LogError("save", "not saved: the save in {} was not loaded, and this one would replace it",
+             device().dataDir.string());
+    return false;
+  }
+  RemoveStaleTempFiles();
   std::vector<uint8_t> bytes = SaveToStream(*gameSave);
   std::string error;
   if (bytes.empty() || !WriteFileAtomic(DataFile(kSaveFile), bytes, &error)) {
-    Log("not saved: " + (error.empty() ? std::string("the save could not be encoded") : error));
+    LogError("save", "not saved: {}", error.empty() ? std::string("the save could not be encoded") : error);
     return false;
   }
   return true;
@@ -56,15 +93,26 @@ bool GameData::SaveGame() {
 
 bool GameData::LoadGame() {
   if (device().dataDir.empty()) return false;
+  RemoveStaleTempFiles();
   std::error_code ec;
   std::filesystem::path current = DataFile(kSaveFile);
-  if (std::filesystem::exists(current, ec)) {
-    if (std::optional<GAMESAVE> save = ReadSaveFile(current, kCurrentLayout)) gameSave = std::move(save);
+  const bool haveCurrent = std::filesystem::exists(current, ec);
+  if (ec) {
+    LogError("save", "cannot tell whether {} exists: {}; the game will not save over it", current.string(), ec.message());
+    return false;
+  }
+  if (haveCurrent) {
+    bool keptAside = true;
+    if (std::optional<GAMESAVE> save = ReadSaveFile(current, kCurrentLayout, keptAside)) gameSave = std::move(save);
+    saveLoaded = keptAside;
     return true;
   }
+  // The old file is never written, so whatever happens to it here the next save cannot harm it.
+  saveLoaded = true;
   std::filesystem::path old = DataFile(kOldSaveFile);
   if (std::filesystem::exists(old, ec)) {
-    if (std::optional<GAMESAVE> save = ReadSaveFile(old, kOldLayout)) {
+    bool keptAside = true;
+    if (std::optional<GAMESAVE> save = ReadSaveFile(old, kOldLayout, keptAside)) {
       oldSave = std::move(save);
       OldToNew();
     }
@@ -88,7 +136,7 @@ bool GameData::BytesToGameSave(std::span<const uint8_t> data, std::string* why) 
   if (save && !current && !gameSave) error = "an old-layout save needs a save to migrate into";
   if (!save || !error.empty()) {
     if (why) *why = error;
-    else Log("ignoring a received save: " + error);
+    else LogWarning("save", "ignoring a received save: {}", error);
     return false;
   }
   if (current) {

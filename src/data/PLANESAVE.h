@@ -1,5 +1,6 @@
 #pragma once
-// Progress of one aircraft in the save. Fields in stream order; the names are the stream's.
+// Progress of one aircraft in the save. Fields in stream order; the names are the stream's. A
+// loaded save keeps whatever codes it holds, listed here or not.
 #include <cstdint>
 #include <vector>
 

@@ -288,9 +288,28 @@ void GameControl::MissionFail(const std::string& msg) {
   GameData::SaveGame();
 }
 
+namespace {
+// Raises the controller's step counter once every behaviour (the aircraft among them) and the
+// physics world have stepped, so in step n every actor reads frame_i = n, whatever its order
+// against the controller. Systems step after behaviours and in the order added.
+class StepCounter : public EngineSystem {
+ public:
+  Ref<GameControl> control;
+  void OnStep(Engine&) override {
+    if (GameControl* gc = control.get(); gc && gc->isActiveAndEnabled()) ++gc->frame_i;
+  }
+};
+}  // namespace
+
+void GameControl::OnCreate() {
+  GameData::InitAndLoad();
+  StepCounter* counter = engine().system<StepCounter>();
+  if (!counter) counter = engine().AddSystem(std::make_unique<StepCounter>());
+  counter->control = this;
+}
+
 void GameControl::OnStep() {
   if (jtPanelCountdown_ > 0 && --jtPanelCountdown_ == 0) Show(getjtpanel, true);
-  ++frame_i;
 }
 
 }  // namespace ail

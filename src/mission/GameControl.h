@@ -55,7 +55,7 @@ class GameControl : public Behaviour {
   int obj_index = 0;
   int bossState = 0;
   int gameState = 0;     // 1 starting, 2 playing, 3 complete, 4 failed, 10 paused
-  int64_t frame_i = 0;   // physics steps since the scene started
+  int64_t frame_i = 0;   // physics steps since the scene started, raised at the end of each step
   int planeKills = 0;
   int wave = 0;          // survival waves completed so far
   double distance = 0;   // sum of the player's forward speed per step, m/s; 30000 = 1 km
@@ -126,6 +126,9 @@ class GameControl : public Behaviour {
   // and in the targets compares and reads the player by its object.
   GameObject* playerObject() const;
 
+  // The start rule: the first controller created in a process builds the catalogue and loads the
+  // save (GameData::InitAndLoad).
+  void OnCreate() override;
   void OnStep() override;
 
  private:

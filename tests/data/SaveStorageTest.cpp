@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
 
 #include "SampleSave.h"
 #include "data/GameData.h"
 #include "data/SaveStream.h"
+#include "platform/core/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
@@ -25,6 +28,7 @@ class SaveStorage : public ::testing::Test {
     SetClockForTests([] { return int64_t{638400000000000000}; });
     InstallDevice(std::make_unique<Device>(dir_.path()));
     GameData::Init();
+    GameData::LoadGame();
     fresh_ = *GameData::gameSave;
   }
   void TearDown() override {
@@ -149,6 +153,84 @@ TEST_F(SaveStorage, AnUnreadableFileIsKeptAsideAndChangesNothing) {
   EXPECT_EQ(ReadFileBytes(File("kvr032.bin.bad"), 1 << 20), broken);
 }
 
+// Codes the game does not list are a later release's, not damage: the save loads with them and
+// saves them back unchanged.
+TEST_F(SaveStorage, ValuesOutsideTheListedCodesLoadAndSaveBackUnchanged) {
+  struct Case {
+    const char* name;
+    void (*edit)(GAMESAVE&);
+  };
+  const Case cases[] = {
+      {"upgradeState 1", [](GAMESAVE& s) { s.planeSave[3].upgradeState[1] = 1; }},
+      {"upgrade stage 6", [](GAMESAVE& s) { s.planeSave[5].upgradeStage[0] = 6; }},
+      {"negative upgrade stage", [](GAMESAVE& s) { s.planeSave[6].upgradeStage[2] = -1; }},
+      {"plane state 3", [](GAMESAVE& s) { s.planeSave[7].state = 3; }},
+      {"theatre flag 2", [](GAMESAVE& s) { s.sceneUnlock[2] = 2; }},
+      {"mission state 2", [](GAMESAVE& s) { s.campaignSave[1].missionState[4] = 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GAMESAVE stored = test::SampleSave(kCurrentLayout);
+    c.edit(stored);
+    const std::vector<uint8_t> bytes = SaveToStream(stored);
+    Write("kvr032.bin", bytes);
+    GameData::Init();
+    EXPECT_TRUE(GameData::LoadGame());
+    EXPECT_EQ(*GameData::gameSave, stored);
+    ASSERT_TRUE(GameData::SaveGame());
+    EXPECT_EQ(ReadFileBytes(File("kvr032.bin"), 1 << 20), bytes);
+    EXPECT_FALSE(std::filesystem::exists(File("kvr032.bin.bad")));
+    EXPECT_TRUE(GameData::BytesToGameSave(bytes)) << "a cloud copy with the same values is taken too";
+  }
+}
+
+TEST_F(SaveStorage, ArraysOfTheWrongLengthAreStillRefused) {
+  GAMESAVE stored = test::SampleSave(kCurrentLayout);
+  stored.planeSave[2].upgradeStage.push_back(0);
+  std::string why;
+  EXPECT_FALSE(SaveFromStream(SaveToStream(stored), kCurrentLayout, &why));
+  EXPECT_NE(why.find("planeSave[2].upgradeStage has 5 entries"), std::string::npos) << why;
+}
+
+TEST_F(SaveStorage, ASaveThatWasNeverLoadedIsNotWrittenOverTheFile) {
+  const std::vector<uint8_t> stored = SaveToStream(test::SampleSave(kCurrentLayout));
+  Write("kvr032.bin", stored);
+  GameData::Init();  // a fresh save, the stored one not yet read
+  LogCapture log;
+  EXPECT_FALSE(GameData::SaveGame());
+  EXPECT_TRUE(log.Contains("not loaded")) << "the refusal is logged";
+  EXPECT_EQ(ReadFileBytes(File("kvr032.bin"), 1 << 20), stored);
+  GameData::InitAndLoad();
+  EXPECT_NE(*GameData::gameSave, test::SampleSave(kCurrentLayout)) << "a save in force is not replaced";
+  GameData::gameSave.reset();
+  GameData::InitAndLoad();
+  EXPECT_EQ(*GameData::gameSave, test::SampleSave(kCurrentLayout));
+  EXPECT_TRUE(GameData::SaveGame());
+}
+
+// An interrupted save leaves its temporary file beside the intact save. Files of processes that
+// are gone are removed at the next start and the next save; a live writer's file is left alone.
+TEST_F(SaveStorage, TemporaryFilesOfInterruptedSavesAreRemoved) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string stale = "kvr032.bin.tmp-" + std::to_string(gone) + "-0";
+  const std::string live = "kvr032.bin.tmp-1-4";  // pid 1 outlives every test
+  const std::string other = "settings.json.tmp-" + std::to_string(gone) + "-0";
+  for (const std::string& name : {stale, live, other}) Write(name, Bytes("half a save"));
+  ASSERT_TRUE(GameData::SaveGame());
+  EXPECT_FALSE(std::filesystem::exists(File(stale))) << "removed at the next save";
+  EXPECT_TRUE(std::filesystem::exists(File(live)));
+  EXPECT_TRUE(std::filesystem::exists(File(other))) << "only the save's own temporary files";
+
+  Write(stale, Bytes("half a save"));
+  GameData::Init();
+  EXPECT_TRUE(GameData::LoadGame());
+  EXPECT_FALSE(std::filesystem::exists(File(stale))) << "removed at start";
+  EXPECT_EQ(*GameData::gameSave, fresh_);
+}
+
 // Makes writes into `dir` fail: a read-only directory, and (as root ignores permissions) a file
 // size limit far below a save.
 class FailingWrites {
@@ -188,6 +270,20 @@ TEST_F(SaveStorage, AFailedWriteKeepsTheFileAndTheSave) {
   GameData::Init();
   GameData::LoadGame();
   EXPECT_EQ(GameData::gameSave->funds, 777);
+}
+
+TEST_F(SaveStorage, AnUnreadableFileThatCannotBeKeptAsideIsNeverSavedOver) {
+  const std::vector<uint8_t> broken = Bytes("not a save, but longer than sixteen bytes");
+  Write("kvr032.bin", broken);
+  GameData::Init();
+  {
+    FailingWrites failing(dir_.path());
+    EXPECT_TRUE(GameData::LoadGame());
+  }
+  EXPECT_FALSE(std::filesystem::exists(File("kvr032.bin.bad")));
+  EXPECT_EQ(*GameData::gameSave, fresh_);
+  EXPECT_FALSE(GameData::SaveGame());
+  EXPECT_EQ(ReadFileBytes(File("kvr032.bin"), 1 << 20), broken);
 }
 
 }  // namespace
