@@ -5,7 +5,8 @@
 // The knob follows at 0.91 × width × joystick.
 //
 // Screen pixels have their origin at the bottom left, y up (as touches report them). The square
-// is read from the stick's widget rectangle `rt` on the first frame after layout.
+// is read from the stick's widget rectangle `rt` on the stick's first frame; that frame's hook runs
+// before the UI's layout pass, so the read lays the stick's canvas out first (RectTransform).
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <span>

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ail {
 namespace {
@@ -64,6 +68,45 @@ TEST_F(TouchStickTest, FirstFingerInsideTheAreaSteersAndOthersAreIgnored) {
   second.position = {150, 200};
   stick->Track(std::vector<Touch>{outside, first, second});
   EXPECT_NEAR(stick->joystick.x, 0.275f, 1e-6f);
+}
+
+// The stick as the game runs it: a canvas the UI system lays out, fingers from the input state,
+// the engine's frames. The stick reads its square on its first frame, before that frame's layout.
+TEST(TouchStickInScene, AFingerOnTheLaidOutStickSteersFromTheFirstFrame) {
+  Input::Reset();
+  Engine engine;
+  auto* ui = engine.AddSystem(std::make_unique<ui::UiSystem>(nullptr));
+  GameObject* controls = engine.CreateObject("Controls");
+  controls->AddComponent<ui::Canvas>();
+  GameObject* square = engine.CreateObject("Stick", &controls->transform());
+  auto* rt = square->AddComponent<ui::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.0f);
+  rt->anchoredPosition = {60, 60};
+  rt->sizeDelta = {200, 200};
+  auto* stick = square->AddComponent<TouchStick>();
+  stick->rt = rt;
+  stick->nub = engine.CreateObject("Nub", &square->transform())->AddComponent<ui::RectTransform>();
+
+  // A 2560 x 1440 window: two pixels per canvas unit, so the square spans pixels 120 to 520.
+  const glm::vec2 window(2560, 1440);
+  auto frame = [&](auto&& fingers) {
+    Input::state().BeginFrame();
+    fingers();
+    Input::state().EndFrame(1.0f / 30);
+    ui->SetFrameInput(Input::touches(), window);
+    engine.RunFrame(1.0f / 30);
+  };
+  frame([] { Input::state().TouchDown(0, {420, 320}); });  // 100 px right of the centre
+  EXPECT_NEAR(stick->joystick.x, 1.1f * 100 / 400, 1e-5f);
+  EXPECT_NEAR(stick->joystick.y, 0.0f, 1e-5f);
+  frame([] { Input::state().TouchMove(0, {320, 170}); });  // 150 px down: clamped
+  EXPECT_NEAR(stick->joystick.x, 0.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(stick->joystick.y, -TouchStick::kLimit);
+  frame([] { Input::state().TouchUp(0); });
+  frame([] {});
+  EXPECT_LT(stick->joystick.y, 0.0f);
+  EXPECT_GT(stick->joystick.y, -TouchStick::kLimit) << "released, it springs back";
+  Input::Reset();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/core/Engine.h"
+#include "platform/ui/UiSystem.h"
+
 namespace ail::ui {
 
 AIL_REGISTER_COMPONENT(RectTransform, ail::Component) {
@@ -35,12 +38,30 @@ RectLayout RectTransform::Layout(const Rect& parent) const {
   return out;
 }
 
+void RectTransform::LayOutIfStale() const {
+  Engine& engine = gameObject().engine();
+  if (laidOut_ && layoutFrame_ == engine.time().frameCount) return;
+  if (!gameObject().activeInHierarchy()) return;  // hidden widgets keep their last layout
+  if (UiSystem* ui = engine.system<UiSystem>()) ui->LayOutCanvasOf(gameObject());
+}
+
+const Rect& RectTransform::rect() const {
+  LayOutIfStale();
+  return rect_;
+}
+
+const glm::mat3& RectTransform::localToCanvas() const {
+  LayOutIfStale();
+  return toCanvas_;
+}
+
 glm::vec2 RectTransform::CanvasToLocal(glm::vec2 p) const {
-  glm::vec3 local = glm::inverse(toCanvas_) * glm::vec3(p, 1.0f);
+  glm::vec3 local = glm::inverse(localToCanvas()) * glm::vec3(p, 1.0f);
   return glm::vec2(local);
 }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
+  LayOutIfStale();
   const glm::vec2 lo = rect_.min, hi = rect_.max();
   const std::array<glm::vec2, 4> local{glm::vec2(lo.x, lo.y), glm::vec2(lo.x, hi.y), glm::vec2(hi.x, hi.y),
                                        glm::vec2(hi.x, lo.y)};
@@ -53,6 +74,8 @@ void RectTransform::SetLayoutResult(const Rect& rect, const glm::mat3& toCanvas,
   rect_ = rect;
   toCanvas_ = toCanvas;
   pixelsPerUnit_ = pixelsPerUnit;
+  laidOut_ = true;
+  layoutFrame_ = gameObject().engine().time().frameCount;
 }
 
 }  // namespace ail::ui

@@ -10,6 +10,7 @@
 //   pivot point   = parent rect min + lerp(anchorMin, anchorMax, pivot) × parent size + anchoredPosition
 //   offsetMin/Max = the distances of the rect's corners from the anchor box's corners.
 #include <array>
+#include <cstdint>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -48,9 +49,12 @@ class RectTransform : public Component {
 
   RectLayout Layout(const Rect& parentRect) const;
 
-  // Results of the UI's last layout pass.
-  const Rect& rect() const { return rect_; }                // relative to the pivot
-  const glm::mat3& localToCanvas() const { return toCanvas_; }
+  // Results of the layout. The UI lays every canvas out after the behaviours' frame hooks; a read
+  // in a frame that has not laid out this widget yet (a behaviour's first frame, a widget just
+  // shown) lays its canvas out first (UiSystem::LayOutCanvasOf), so it sees the widget where this
+  // frame will show it.
+  const Rect& rect() const;                // relative to the pivot
+  const glm::mat3& localToCanvas() const;
   glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const;
   // Corners in window pixels, origin bottom left, y up (as touches): bottom-left, top-left,
   // top-right, bottom-right.
@@ -62,6 +66,10 @@ class RectTransform : public Component {
   void MoveLayout(glm::vec2 canvasDelta) { toCanvas_[2] += glm::vec3(canvasDelta, 0.0f); }
 
  private:
+  void LayOutIfStale() const;
+
+  bool laidOut_ = false;
+  uint64_t layoutFrame_ = 0;  // the engine frame of the last layout
   Rect rect_;
   glm::mat3 toCanvas_{1.0f};
   float pixelsPerUnit_ = 1.0f;

@@ -30,11 +30,26 @@ bool InClip(const glm::vec4& clip, glm::vec2 p) { return p.x >= clip.x && p.y >=
 
 }  // namespace
 
-void UiLayout::Build(Engine& engine, glm::vec2 windowSize) {
+void UiLayout::Clear(glm::vec2 windowSize) {
   window_ = windowSize;
   nodes_.clear();
   canvases_.clear();
   modalStart_ = 0;
+}
+
+void UiLayout::VisitCanvas(Canvas& canvas) {
+  const float scale = canvas.ScaleFor(window_);
+  const Rect full{glm::vec2(0.0f), window_ / scale};
+  Visit(canvas.gameObject(), full, glm::mat3(1.0f), true, false, glm::vec4(0.0f), scale);
+}
+
+void UiLayout::BuildCanvas(Canvas& canvas, glm::vec2 windowSize) {
+  Clear(windowSize);
+  VisitCanvas(canvas);
+}
+
+void UiLayout::Build(Engine& engine, glm::vec2 windowSize) {
+  Clear(windowSize);
   engine.FindObjectsOfType(canvases_);
   // Nested canvases are laid out as part of their root's tree.
   canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
@@ -47,11 +62,7 @@ void UiLayout::Build(Engine& engine, glm::vec2 windowSize) {
   for (size_t i = 1; i < canvases_.size(); ++i)
     for (size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
       std::swap(canvases_[j], canvases_[j - 1]);
-  for (Canvas* canvas : canvases_) {
-    const float scale = canvas->ScaleFor(windowSize);
-    const Rect full{glm::vec2(0.0f), windowSize / scale};
-    Visit(canvas->gameObject(), full, glm::mat3(1.0f), true, false, glm::vec4(0.0f), scale);
-  }
+  for (Canvas* canvas : canvases_) VisitCanvas(*canvas);
 }
 
 void UiLayout::Visit(GameObject& object, const Rect& parentRect, const glm::mat3& parentToCanvas, bool root,

@@ -32,6 +32,8 @@ struct UiNode {
 class UiLayout {
  public:
   void Build(Engine& engine, glm::vec2 windowSize);
+  // The same pass over one root canvas only.
+  void BuildCanvas(Canvas& canvas, glm::vec2 windowSize);
 
   const std::vector<UiNode>& nodes() const { return nodes_; }
   glm::vec2 windowSize() const { return window_; }
@@ -43,6 +45,8 @@ class UiLayout {
   glm::vec4 ClipPixels(const UiNode& node) const;
 
  private:
+  void Clear(glm::vec2 windowSize);
+  void VisitCanvas(Canvas& canvas);
   void Visit(GameObject& object, const Rect& parentRect, const glm::mat3& parentToCanvas, bool root, bool clipped,
              glm::vec4 clip, float pixelsPerUnit);
 

@@ -1,8 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
-#include <cstdio>
-
 #include "platform/core/DebugGui.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FontFile.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
@@ -17,7 +17,7 @@ UiSystem::UiSystem() {
   if (!path.empty()) font_ = Font::Open(path, error);
   if (!font_) {
     fontError_ = error;
-    std::fprintf(stderr, "ui: %s; text will not be shown\n", error.c_str());
+    LogWarning("ui", "{}; text will not be shown", error);
   }
 }
 
@@ -43,6 +43,13 @@ void UiSystem::Update(Engine& engine, std::span<const Touch> touches, glm::vec2 
   }
   layout_.Build(engine, windowSize);
   Draw();
+}
+
+void UiSystem::LayOutCanvasOf(GameObject& widget) {
+  Canvas* root = nullptr;
+  for (Transform* t = &widget.transform(); t; t = t->parent())
+    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+  if (root) early_.BuildCanvas(*root, window_);
 }
 
 void UiSystem::Draw() {

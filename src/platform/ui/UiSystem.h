@@ -10,7 +10,9 @@
 //      slider fill and handle anchors;
 //   4. layout again, state tints, then the draw list in canvas order.
 // The app feeds the touches and window size with SetFrameInput before Engine::RunFrame, and adds
-// the UiSystem before the renderer so the list is complete when it is drawn.
+// the UiSystem before the renderer so the list is complete when it is drawn. Behaviours' frame
+// hooks run before this pass; a widget they read that this frame has not laid out yet lays its
+// canvas out on demand (LayOutCanvasOf), so no behaviour sees an empty or stale rectangle.
 #include <memory>
 #include <span>
 #include <string>
@@ -43,6 +45,9 @@ class UiSystem : public EngineSystem {
   void Update(Engine& engine, std::span<const Touch> touches, glm::vec2 windowSize, float dt);
   // Appends the debug labels (14-pixel text) after the widgets.
   void AddDebugLabels(const DebugGui& gui);
+  // Lays out the root canvas above `widget` now, for a widget read before this frame's pass
+  // (RectTransform does this itself). The frame's own layout and input routing are not touched.
+  void LayOutCanvasOf(GameObject& widget);
 
   const DrawList2D& drawList() const { return drawList_; }
   const UiLayout& layout() const { return layout_; }
@@ -62,6 +67,7 @@ class UiSystem : public EngineSystem {
   std::vector<Touch> touches_;
   glm::vec2 window_{1280.0f, 720.0f};
   UiLayout layout_;
+  UiLayout early_;  // canvases laid out on demand before the frame's pass
   PointerRouter router_;
   UiMeshBuilder mesh_;
   DrawList2D drawList_;

@@ -113,6 +113,32 @@ TEST_F(AnchorLayout, ChildrenFollowTheirParentsRectRotationAndScale) {
   EXPECT_FALSE(ui->IsPointerOverUi({690, 360}));
 }
 
+// Reads its widget's corners in its frame hook, which runs before the UI's layout pass, after
+// moving the widget by `move` from the second frame on.
+class CornerReader : public Behaviour {
+ public:
+  RectTransform* widget = nullptr;
+  glm::vec2 move{0.0f};
+  std::vector<glm::vec2> bottomLeft;
+  void OnFrame() override {
+    if (!bottomLeft.empty()) widget->anchoredPosition += move;
+    bottomLeft.push_back(widget->ScreenCorners()[0]);
+  }
+};
+
+TEST_F(AnchorLayout, AWidgetReadBeforeTheFramesLayoutIsLaidOutWhereThisFrameShowsIt) {
+  window = {2560, 1440};  // two pixels per canvas unit
+  GameObject* box = Box("stick", {60, 60}, {200, 200});
+  auto* reader = engine.CreateObject("reader")->AddComponent<CornerReader>();
+  reader->widget = box->GetComponent<RectTransform>();
+  reader->move = {10, 0};
+  Frame();
+  Frame();
+  ASSERT_EQ(reader->bottomLeft.size(), 2u);
+  EXPECT_EQ(reader->bottomLeft[0], glm::vec2(120, 120)) << "the first frame, before any layout pass";
+  EXPECT_EQ(reader->bottomLeft[1], glm::vec2(140, 120)) << "a move made earlier in the frame shows";
+}
+
 TEST_F(AnchorLayout, InactiveSubtreesAreNeitherDrawnNorHit) {
   GameObject* page = Widget("page", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   GameObject* label = Box("label", {100, 100}, {50, 50}, page);
