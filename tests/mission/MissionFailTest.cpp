@@ -109,14 +109,25 @@ TEST_F(MissionFail, ASurvivalRunPaysForItsKillsAndKeepsTheBestFigures) {
 }
 
 TEST_F(MissionFail, AReplayChangesNothingInTheSave) {
-  gc->gameMode = 10;
-  gc->isReplay = 1;
-  gc->planeKills = 10;
-  gc->MissionFail("");
-  EXPECT_EQ(gc->gameState, 4);
+  constexpr int64_t kNow = 640'000'000'000'000'000;
+  SetClockForTests([] { return kNow; });
+  for (int mode : {1, 10}) {  // a campaign failure and a survival run, each with something to count
+    GameData::gameSave = GAMESAVE{};
+    save().fuel = 20;
+    save().fuelTime = kNow + 60 * 10'000'000LL;  // the fuel clock has nothing to credit
+    const GAMESAVE before = save();
+    gc->gameState = 2;
+    gc->gameMode = mode;
+    gc->isReplay = 1;
+    gc->planeKills = 10;
+    Steps(90);  // three seconds of replayed mission
+    gc->MissionFail("");
+    EXPECT_EQ(gc->gameState, 4);
+    EXPECT_GT(gc->gameEndTime, 0) << "the replay ran for a while";
+    EXPECT_TRUE(save() == before) << "mode " << mode << ": play time " << save().totalPlayTime << ", failures "
+                                  << save().missionFails << ", funds " << save().funds;
+  }
   EXPECT_EQ(gc->textSuvivalReward->text, "7,600") << "the screen still shows what the run earned";
-  EXPECT_EQ(save().funds, 0);
-  EXPECT_DOUBLE_EQ(save().totalPlayTime, 0);
 }
 
 TEST_F(MissionFail, LeavingTheAreaFailsWithItsReasonOnlyWhileTheMissionRuns) {
@@ -161,11 +172,20 @@ TEST_F(MissionFail, TheFuelClockCreditsTheUnitsDueAndStopsAtTheCapacity) {
   EXPECT_EQ(save().fuel, 8) << "the due unit and one per whole period since";
   EXPECT_EQ(save().fuelTime, kNow + kUnit - 10'000'000);
 
-  save().fuel = 19;
-  save().fuelTime = kNow - 5 * kUnit;
-  gc->UpdateTime();
-  EXPECT_EQ(save().fuel, 20);
-  EXPECT_EQ(save().fuelTime, kNow + kUnit);
+  // Five periods and 40 s overdue: six units, the next due in a period less 40 s, unless that
+  // overfills the tank, which is then full with the next unit a whole period away.
+  struct Case { int32_t fuel; int64_t overdue; int32_t fuelAfter; int64_t nextIn; };
+  constexpr int64_t k40s = 40 * 10'000'000LL;
+  const Case cases[] = {{14, 5 * kUnit + k40s, 20, kUnit - k40s},  // exactly full: the clock keeps its phase
+                        {19, 5 * kUnit + k40s, 20, kUnit},
+                        {20, k40s, 20, kUnit}};                    // a full tank only restarts the clock
+  for (const Case& c : cases) {
+    save().fuel = c.fuel;
+    save().fuelTime = kNow - c.overdue;
+    gc->UpdateTime();
+    EXPECT_EQ(save().fuel, c.fuelAfter) << c.fuel;
+    EXPECT_EQ(save().fuelTime, kNow + c.nextIn) << c.fuel;
+  }
 }
 
 }  // namespace

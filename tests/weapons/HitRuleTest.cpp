@@ -4,6 +4,7 @@
 #include "aircraft/Airplane.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "weapons/Bullet.h"
 #include "weapons/CombatScene.h"
 
 namespace ail::test {
@@ -160,8 +161,14 @@ TEST_F(HitRule, AWingmansKillCountsNowhereButTheCameraLooksAtTheWreckInGameplayM
 
 TEST_F(HitRule, AReplayKillCountsForTheMissionOnly) {
   gc->isReplay = 1;
-  Target* enemy = PlaceTarget("Enemy", {}, 0);
-  enemy->Hit(500, player);
+  Target* enemy = PlaceTarget("Enemy", {0, 1000, 100}, 0);
+  GameObject* shot = engine.CreateObject("Bullet");  // the player's, flying at the enemy
+  shot->transform().SetPosition(player->transform().position());
+  Bullet* bullet = shot->AddComponent<Bullet>();
+  bullet->strength = 500;
+  bullet->self = player;
+  Steps(5);
+  EXPECT_TRUE(enemy->isDead) << "the replayed shot struck";
   EXPECT_EQ(gc->planeKills, 1);
   EXPECT_EQ(GameData::gameSave->planeKills, 0);
 }
