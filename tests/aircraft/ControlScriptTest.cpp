@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "FieldFixture.h"
 #include "devtools/fly/Telemetry.h"
+#include "platform/device/TempDir.h"
 
 namespace ail {
 namespace {
 
 std::optional<ControlScript> Parse(const std::string& text, std::string& error) {
-  std::istringstream in(text);
-  return ControlScript::Parse(in, error);
+  return ControlScript::Parse(text, error);
 }
 
 TEST(ControlScriptTest, ValuesHoldUntilChangedAndPressesLastOneStep) {
@@ -48,15 +50,57 @@ TEST(ControlScriptTest, MistakesNameTheLine) {
   const Case cases[] = {
       {"0 0 0\n", "line 1: expected STEP STICK_X STICK_Y THROTTLE [GEAR [FIRE [BOMB]]]"},
       {"0 0 0 1\n5 0 x 1\n", "line 2: \"x\" is not a number"},
-      {"10 0 0 1\n10 0 0 0\n", "line 2: steps must rise from line to line"},
-      {"-1 0 0 1\n", "line 1: the step must be a whole number 0 or more"},
-      {"1.5 0 0 1\n", "line 1: the step must be a whole number 0 or more"},
+      {"10 0 0 1\n10 0 0 0\n", "line 2: steps must rise from line to line (10 follows 10)"},
+      {"-1 0 0 1\n", "line 1: the step must be a whole number from 0 to 1000000000, not \"-1\""},
+      {"1.5 0 0 1\n", "line 1: the step must be a whole number from 0 to 1000000000, not \"1.5\""},
+      {"1e30 0 0 1\n", "line 1: the step must be a whole number from 0 to 1000000000, not \"1e30\""},
+      {"0 0 0 1\n3e9 0 0 1\n", "line 2: the step must be a whole number from 0 to 1000000000, not \"3e9\""},
+      {"1000000001 0 0 1\n", "line 1: the step must be a whole number from 0 to 1000000000, not \"1000000001\""},
+      {"16777217 0 0 1\n16777217 0 0 0\n", "line 2: steps must rise from line to line (16777217 follows 16777217)"},
       {"0 nan 0 1\n", "line 1: \"nan\" is not a number"},
+      {"0 0 0 1 0 0 0 0\n", "line 1: expected STEP STICK_X STICK_Y THROTTLE [GEAR [FIRE [BOMB]]]"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(Parse(c.text, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(ControlScriptTest, StepsAreExactWholeNumbersUpToTheLongestRun) {
+  std::string error;
+  auto script = Parse("16777216 0 0 1\n16777217 0 0 0.5\n+1e3 x 0 0\n", error);
+  EXPECT_FALSE(script);
+  EXPECT_EQ(error, "line 3: \"x\" is not a number");
+  script = Parse("1e3 0 0 +1\n16777216 0 0 1\r\n16777217 0 0 0.5\n1000000000 0 0 0.25\n", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->lines().size(), 4u);
+  EXPECT_EQ(script->lines()[0].step, 1000);
+  EXPECT_EQ(script->At(16777216).throttle, 1);
+  EXPECT_EQ(script->At(16777217).throttle, 0.5f) << "a step above 2^24 is not rounded to a float";
+  EXPECT_EQ(script->lines().back().step, ControlScript::kMaxStep);
+}
+
+TEST(ControlScriptTest, LoadRefusesWhatIsNotAScriptFileAndNamesIt) {
+  test::TempDir dir;
+  const std::string good = (dir / "good.txt").string(), bad = (dir / "bad.txt").string();
+  std::ofstream(good) << "0 0 0 1\n30 0 0.5 1\n";
+  std::ofstream(bad) << "0 0 0 1\n1e30 0 0 1\n";
+  std::string error;
+  auto script = ControlScript::Load(good, error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->lines().size(), 2u);
+
+  struct Case { std::string path, error; };
+  const Case cases[] = {
+      {bad, bad + ": line 2: the step must be a whole number from 0 to 1000000000, not \"1e30\""},
+      {(dir / "missing.txt").string(), "missing.txt\" does not exist"},
+      {dir.path().string(), "Is a directory"},
+      {"/dev/zero", "\"/dev/zero\" is larger than 16777216 bytes"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ControlScript::Load(c.path, error)) << c.path;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }
 

@@ -1,63 +1,79 @@
 #include "devtools/fly/ControlScript.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <sstream>
+
+#include "platform/device/Files.h"
 
 namespace ail {
 
 namespace {
-bool ReadFloat(const std::string& word, float& out) {
-  try {
-    size_t used = 0;
-    out = std::stof(word, &used);
-    return used == word.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+
+// A decimal number (an optional leading "+" allowed), read exactly and independent of the locale.
+bool ReadNumber(std::string_view word, double& out) {
+  if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
 }  // namespace
 
-std::optional<ControlScript> ControlScript::Parse(std::istream& in, std::string& error) {
+std::optional<ControlScript> ControlScript::Parse(std::string_view text, std::string& error) {
   ControlScript script;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    text = text.substr(0, text.find('#'));
-    std::replace(text.begin(), text.end(), ',', ' ');
-    std::istringstream words(text);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
-    const std::string where = "line " + std::to_string(number) + ": ";
-    if (w.size() < 4 || w.size() > 7) {
-      error = where + "expected STEP STICK_X STICK_Y THROTTLE [GEAR [FIRE [BOMB]]]";
+  int number = 0;
+  for (size_t pos = 0; pos <= text.size(); ++number) {
+    size_t end = std::min(text.find('\n', pos), text.size());
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    line = line.substr(0, line.find('#'));
+    std::string_view w[8];
+    size_t count = 0;
+    for (size_t i = 0; i < line.size() && count < std::size(w);) {
+      while (i < line.size() && IsSeparator(line[i])) ++i;
+      const size_t start = i;
+      while (i < line.size() && !IsSeparator(line[i])) ++i;
+      if (i > start) w[count++] = line.substr(start, i - start);
+    }
+    if (count == 0) continue;
+    auto fail = [&](const std::string& what) {
+      error = fmt::format("line {}: {}", number + 1, what);
       return std::nullopt;
-    }
-    float v[7] = {0, 0, 0, 0, 0, 0, 0};
-    for (size_t k = 0; k < w.size(); ++k) {
-      if (!ReadFloat(w[k], v[k])) {
-        error = where + "\"" + w[k] + "\" is not a number";
-        return std::nullopt;
-      }
-    }
-    Line line;
-    if (v[0] < 0 || v[0] != std::floor(v[0])) {
-      error = where + "the step must be a whole number 0 or more";
-      return std::nullopt;
-    }
-    line.step = static_cast<int64_t>(v[0]);
-    if (!script.lines_.empty() && line.step <= script.lines_.back().step) {
-      error = where + "steps must rise from line to line";
-      return std::nullopt;
-    }
-    line.frame.stickX = std::clamp(v[1], -1.0f, 1.0f);
-    line.frame.stickY = std::clamp(v[2], -1.0f, 1.0f);
-    line.frame.throttle = std::clamp(v[3], 0.0f, 1.0f);
-    line.frame.gear = v[4] != 0;
-    line.frame.fire = v[5] != 0;
-    line.frame.bomb = v[6] != 0;
-    script.lines_.push_back(line);
+    };
+    if (count < 4 || count > 7) return fail("expected STEP STICK_X STICK_Y THROTTLE [GEAR [FIRE [BOMB]]]");
+    double v[7] = {0, 0, 0, 0, 0, 0, 0};
+    for (size_t k = 0; k < count; ++k)
+      if (!ReadNumber(w[k], v[k])) return fail(fmt::format("\"{}\" is not a number", w[k]));
+    // Whole and in range before the conversion: a step past the longest run is a mistake, not a wait.
+    if (v[0] < 0 || v[0] != std::floor(v[0]) || v[0] > static_cast<double>(kMaxStep))
+      return fail(fmt::format("the step must be a whole number from 0 to {}, not \"{}\"", kMaxStep, w[0]));
+    Line parsed;
+    parsed.step = static_cast<int64_t>(v[0]);
+    if (!script.lines_.empty() && parsed.step <= script.lines_.back().step)
+      return fail(fmt::format("steps must rise from line to line ({} follows {})", parsed.step,
+                              script.lines_.back().step));
+    parsed.frame.stickX = static_cast<float>(std::clamp(v[1], -1.0, 1.0));
+    parsed.frame.stickY = static_cast<float>(std::clamp(v[2], -1.0, 1.0));
+    parsed.frame.throttle = static_cast<float>(std::clamp(v[3], 0.0, 1.0));
+    parsed.frame.gear = v[4] != 0;
+    parsed.frame.fire = v[5] != 0;
+    parsed.frame.bomb = v[6] != 0;
+    script.lines_.push_back(parsed);
   }
+  return script;
+}
+
+std::optional<ControlScript> ControlScript::Load(const std::string& path, std::string& error) {
+  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, kMaxFileBytes, &error);
+  if (!bytes) return std::nullopt;
+  std::optional<ControlScript> script =
+      Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+  if (!script) error = fmt::format("{}: {}", path, error);
   return script;
 }
 

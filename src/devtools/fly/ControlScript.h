@@ -4,14 +4,16 @@
 //
 // File form, one line per change (a value holds until a later line changes it):
 //   STEP STICK_X STICK_Y THROTTLE [GEAR [FIRE [BOMB]]]
-// STEP is the physics step the line takes effect at (lines in rising order); the stick runs -1..1
-// over its full travel (+x right, +y pushed up); THROTTLE is the slider 0..1; GEAR and BOMB are
-// presses (1 presses once at that step), FIRE is held while 1. Fields may be separated by spaces,
-// tabs or commas; "#" starts a comment; blank lines are skipped.
+// STEP is the physics step the line takes effect at: a whole number from 0 to kMaxStep, rising
+// from line to line; the stick runs -1..1 over its full travel (+x right, +y pushed up); THROTTLE
+// is the slider 0..1; GEAR and BOMB are presses (1 presses once at that step), FIRE is held while
+// 1. Fields may be separated by spaces, tabs or commas; "#" starts a comment; blank lines are
+// skipped.
+#include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ail {
@@ -27,13 +29,19 @@ struct ControlFrame {
 
 class ControlScript {
  public:
+  static constexpr int64_t kMaxStep = 1'000'000'000;  // the longest run --steps allows
+  static constexpr size_t kMaxFileBytes = 16u << 20;   // hours of flight at a line per step
+
   struct Line {
     int64_t step = 0;
     ControlFrame frame;
   };
 
   // Parses a whole script; on a mistake returns nullopt with `error` naming the line.
-  static std::optional<ControlScript> Parse(std::istream& in, std::string& error);
+  static std::optional<ControlScript> Parse(std::string_view text, std::string& error);
+  // Reads and parses the file at `path` (a regular file of at most kMaxFileBytes); on a mistake
+  // returns nullopt with `error` naming the file (and the line).
+  static std::optional<ControlScript> Load(const std::string& path, std::string& error);
 
   // The controls at `step`: the last line at or before it, with presses only on their own step.
   ControlFrame At(int64_t step) const;

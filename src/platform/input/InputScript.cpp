@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <fmt/format.h>
-#include <fstream>
-#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <sstream>
+
+#include "platform/device/Files.h"
 
 namespace ail {
 namespace {
@@ -36,11 +36,13 @@ std::string ParseCommand(const std::vector<std::string_view>& w, InputScriptEven
   auto expectCount = [&](size_t n, const char* usage) -> std::string {
     return w.size() == n ? std::string() : fmt::format("expected \"{}\"", usage);
   };
+  double read[4] = {0, 0, 0, 0};
   auto numbers = [&](size_t first, int n) -> std::string {
     for (int i = 0; i < n; ++i) {
-      double v = 0;
       std::string_view word = w[first + static_cast<size_t>(i)];
+      double& v = read[i];
       if (!ParseNumber(word, v)) return fmt::format("\"{}\" is not a number", word);
+      if (std::abs(v) > std::numeric_limits<float>::max()) return fmt::format("\"{}\" is too large", word);
       e.values[i] = static_cast<float>(v);
     }
     return {};
@@ -103,8 +105,12 @@ std::string ParseCommand(const std::vector<std::string_view>& w, InputScriptEven
         !err.empty())
       return err;
     if (auto err = numbers(2, n); !err.empty()) return err;
-    if (accel && glm::length(glm::vec3(e.values)) > 8.0f) return "acceleration beyond 8 g";
-    if (!accel && glm::length(e.values) < 1e-6f) return "a zero quaternion is not an attitude";
+    // In double: the length of large float components overflows a float.
+    const double length = std::sqrt(read[0] * read[0] + read[1] * read[1] + read[2] * read[2] + read[3] * read[3]);
+    if (accel && length > 8.0) return "acceleration beyond 8 g";
+    if (accel) return {};
+    if (length < 1e-6) return "a zero quaternion is not an attitude";
+    for (int i = 0; i < 4; ++i) e.values[i] = static_cast<float>(read[i] / length);
     return {};
   }
   return fmt::format("unknown command \"{}\"", command);
@@ -145,14 +151,13 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = fmt::format("cannot open input script \"{}\"", path);
+  std::string why;
+  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, kMaxFileBytes, &why);
+  if (!bytes) {
+    error = fmt::format("cannot load input script: {}", why);
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!Parse(text.str(), out, error)) {
+  if (!Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), out, error)) {
     error = fmt::format("{}: {}", path, error);
     return false;
   }
@@ -175,7 +180,7 @@ void InputScript::PlayUntil(InputState& state, double seconds) {
         state.SetAccelerationOverride(e.off ? std::nullopt : std::optional<glm::vec3>(glm::vec3(v)));
         break;
       case Kind::Gyro:
-        state.SetAttitudeOverride(e.off ? std::nullopt : std::optional<glm::quat>(glm::normalize(glm::quat(v.w, v.x, v.y, v.z))));
+        state.SetAttitudeOverride(e.off ? std::nullopt : std::optional<glm::quat>(glm::quat(v.w, v.x, v.y, v.z)));
         break;
     }
   }

@@ -11,10 +11,12 @@
 //   <seconds> accel <x> <y> <z> | accel off       gravity in g, device frame; off: simulated again
 //   <seconds> gyro <x> <y> <z> <w> | gyro off      attitude quaternion (normalised on reading)
 //
-// Seconds count from the start of the run and never go backwards. Key names are KeyCode's
+// Seconds count from the start of the run and never go backwards. A file holds at most
+// kMaxFileBytes. Key names are KeyCode's
 // (Space, Escape, UpArrow, A, F3, ...). Parsing is strict: the first bad line is reported with its
 // number and nothing is played.
 #include <glm/vec4.hpp>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +33,17 @@ struct InputScriptEvent {
   int index = 0;        // button or axis index in InputMap, or finger id
   bool down = false;    // keys and buttons
   bool off = false;     // accel/gyro handed back
-  glm::vec4 values{0};  // axis value; touch x, y; accel x, y, z; gyro x, y, z, w
+  glm::vec4 values{0};  // axis value; touch x, y; accel x, y, z; gyro x, y, z, w (unit length)
 };
 
 class InputScript {
  public:
+  static constexpr size_t kMaxFileBytes = 16u << 20;  // far beyond any hand-written or recorded run
+
   // Returns false with `error` = "line N: ..." on the first bad line; `out` is left untouched.
   static bool Parse(std::string_view text, InputScript& out, std::string& error);
+  // Reads and parses the regular file at `path`; false with `error` naming the file (and the line)
+  // when it is missing, not a file, longer than kMaxFileBytes or bad.
   static bool Load(const std::string& path, InputScript& out, std::string& error);
 
   // Applies, in file order, every event due at or before `seconds` that was not applied yet.

@@ -89,6 +89,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
       {"0 accel 0 0 nan", "line 1: \"nan\" is not a number"},
       {"0 accel 0 0 -20", "line 1: acceleration beyond 8 g"},
       {"0 gyro 0 0 0 0", "line 1: a zero quaternion is not an attitude"},
+      {"0 gyro 1e39 0 0 1", "line 1: \"1e39\" is too large"},
+      {"0 touch 0 down 1 -1e300", "line 1: \"-1e300\" is too large"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -98,6 +100,18 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
     EXPECT_EQ(error, c.error) << c.text;
     EXPECT_EQ(script.events().size(), 1u) << "a refused script leaves the old one: " << c.text;
   }
+}
+
+TEST(InputScript, AnAttitudeOfHugeComponentsIsStillAUnitQuaternion) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(InputScript::Parse("0 gyro 3e38 0 0 3e38", script, error)) << error;
+  InputState input;
+  input.SetGyroEnabled(true);
+  script.PlayUntil(input, 0);
+  const glm::quat q = input.gyroAttitude();
+  EXPECT_NEAR(q.x, std::sqrt(0.5f), 1e-6f);
+  EXPECT_NEAR(q.w, std::sqrt(0.5f), 1e-6f);
 }
 
 TEST(InputScript, LoadsFilesAndNamesTheMissingOne) {
@@ -117,6 +131,25 @@ TEST(InputScript, LoadsFilesAndNamesTheMissingOne) {
   EXPECT_FALSE(InputScript::Load((dir / "missing.txt").string(), script, error));
   EXPECT_NE(error.find("missing.txt"), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+TEST(InputScript, LoadRefusesDirectoriesAndEndlessFiles) {
+  struct Case {
+    std::string path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {std::filesystem::temp_directory_path().string(), "Is a directory"},
+      {"/dev/zero", "\"/dev/zero\" is larger than 16777216 bytes"},
+  };
+  for (const Case& c : cases) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("0 key A down", script, error));
+    EXPECT_FALSE(InputScript::Load(c.path, script, error)) << c.path;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(script.events().size(), 1u) << "the old script stays: " << c.path;
+  }
 }
 
 }  // namespace
