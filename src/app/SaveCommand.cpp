@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/SaveJson.h"
 #include "data/SaveStream.h"
+#include "platform/core/Log.h"
 #include "platform/device/Files.h"
 
 namespace ail::app {
@@ -15,7 +16,7 @@ namespace {
 constexpr size_t kMaxInputBytes = 1 << 22;  // far above any save or its JSON form (about 20 kB)
 
 int Refuse(const std::string& message) {
-  std::fprintf(stderr, "aileron save: %s\n", message.c_str());
+  LogError("aileron save", "{}", message);
   return 1;
 }
 

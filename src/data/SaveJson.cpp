@@ -1,5 +1,9 @@
 #include "data/SaveJson.h"
 
+#include <bit>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "data/GameSaveFields.h"
@@ -9,6 +13,56 @@ namespace ail {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// JSON has no NaN or infinity, but the stream carries any bit pattern: those values travel as
+// strings, and a NaN that is not one of the two usual ones keeps its exact bits, so every save
+// the game accepts comes back from its JSON form unchanged.
+template <class T>
+using BitsOf = std::conditional_t<std::is_same_v<T, double>, uint64_t, uint32_t>;
+
+template <class T>
+constexpr BitsOf<T> kQuietNaN = std::is_same_v<T, double> ? 0x7FF8000000000000u : 0x7FC00000u;
+template <class T>
+constexpr BitsOf<T> kSignBit = BitsOf<T>{1} << (sizeof(T) * 8 - 1);
+
+template <class T>
+std::string NonFiniteText(T v) {
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  const BitsOf<T> bits = std::bit_cast<BitsOf<T>>(v);
+  if (bits == kQuietNaN<T>) return "NaN";
+  if (bits == (kQuietNaN<T> | kSignBit<T>)) return "-NaN";
+  char text[32];
+  std::snprintf(text, sizeof text, "NaN(0x%0*" PRIx64 ")", static_cast<int>(sizeof(T) * 2), static_cast<uint64_t>(bits));
+  return text;
+}
+
+template <class T>
+std::optional<T> NonFiniteFromText(const std::string& text) {
+  if (text == "Infinity") return std::numeric_limits<T>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<T>::infinity();
+  if (text == "NaN") return std::bit_cast<T>(kQuietNaN<T>);
+  if (text == "-NaN") return std::bit_cast<T>(kQuietNaN<T> | kSignBit<T>);
+  const size_t digits = sizeof(T) * 2;
+  if (text.size() != digits + 7 || text.compare(0, 6, "NaN(0x") != 0 || text.back() != ')') return std::nullopt;
+  uint64_t bits = 0;
+  for (size_t i = 6; i < 6 + digits; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    bits = bits << 4 | static_cast<uint64_t>(digit);
+  }
+  const T v = std::bit_cast<T>(static_cast<BitsOf<T>>(bits));
+  if (!std::isnan(v)) return std::nullopt;
+  return v;
+}
+
+template <class T>
+Json JsonOf(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+  }
+  return v;
+}
 
 // Reads JSON values into record fields, remembering the first problem.
 class Reader {
@@ -26,6 +80,12 @@ class Reader {
       if (!j.is_boolean()) return Fail(path, "expected true or false");
       out = j.get<bool>();
     } else if constexpr (std::is_floating_point_v<T>) {
+      if (j.is_string()) {
+        std::optional<T> v = NonFiniteFromText<T>(j.get<std::string>());
+        if (!v) return Fail(path, "expected a number, \"NaN\", \"-NaN\", \"NaN(0x...)\", \"Infinity\" or \"-Infinity\"");
+        out = *v;
+        return;
+      }
       if (!j.is_number()) return Fail(path, "expected a number");
       double v = j.get<double>();
       if (std::is_same_v<T, float> && std::abs(v) > std::numeric_limits<float>::max())
@@ -78,7 +138,7 @@ Json SaveToJson(const GAMESAVE& save) {
   Json out = Json::object();
   for (const GameSaveMember& m : kGameSaveMembers) {
     if (const auto* scalar = std::get_if<ScalarField>(&m.field)) {
-      std::visit([&](auto field) { out[m.name] = save.*field; }, *scalar);
+      std::visit([&](auto field) { out[m.name] = JsonOf(save.*field); }, *scalar);
       continue;
     }
     switch (std::get<ArrayField>(m.field)) {
