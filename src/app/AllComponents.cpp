@@ -4,6 +4,7 @@
 #include "devtools/DevtoolsComponentTypes.h"
 #include "mission/MissionComponentTypes.h"
 #include "platform/audio/AudioComponentTypes.h"
+#include "platform/input/InputComponentTypes.h"
 #include "platform/physics/PhysicsComponentTypes.h"
 #include "platform/render/RenderComponentTypes.h"
 #include "platform/ui/UiComponentTypes.h"
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
   RegisterRenderComponents();
   RegisterUiComponents();
   RegisterAudioComponents();
+  RegisterInputComponents();
   RegisterTextComponents();
   RegisterMissionComponents();
   RegisterWeaponsComponents();

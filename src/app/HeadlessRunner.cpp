@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/input/InputScript.h"
 
 namespace ail::app {
@@ -36,7 +37,8 @@ int RunHeadless(const Options& options) {
   engine.LoadScene(scene);
   // One step per frame: frame hooks run as often as steps, as they would at 30 frames per second.
   const uint64_t first = engine.time().stepCount;
-  while (engine.time().stepCount - first < static_cast<uint64_t>(steps)) session->RunHeadlessFrame(options.input ? &script : nullptr);
+  while (engine.time().stepCount - first < static_cast<uint64_t>(steps) && !device().quitRequested())
+    session->RunHeadlessFrame(options.input ? &script : nullptr);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const uint64_t ran = engine.time().stepCount - first;

@@ -5,6 +5,7 @@
 
 #include "app/Startup.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/sdl/SdlInput.h"
@@ -80,7 +81,7 @@ bool Session::RunWindowFrame() {
   engine_.RunDebugGui(debugGui_);
   engine_.RunFrame(dt);
   window_->SwapBuffers();
-  return !window_->closeRequested();
+  return !window_->closeRequested() && !device().quitRequested();
 }
 
 void Session::RunHeadlessFrame(InputScript* script) {

@@ -1,5 +1,6 @@
 #pragma once
-// The device the game runs on: its data directory, settings store, language, screen and links.
+// The device the game runs on: its data directory, settings store, language, screen and links,
+// and the request to leave the program.
 // One per process: the app installs one at start; until then (and in tests that install none)
 // device() is a memory-only stand-in with no data directory, so code that writes files checks
 // dataDir first.
@@ -29,6 +30,14 @@ struct Device {
   std::function<void(const std::string& url)> openUrl = OpenUrlInBrowser;
 
   static void OpenUrlInBrowser(const std::string& url);
+
+  // Asks the program to end after the current frame: the windowed loop and the headless runner
+  // stop there, as they do when the window is closed.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  bool quitRequested_ = false;
 };
 
 Device& device();
