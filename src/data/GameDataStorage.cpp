@@ -40,9 +40,9 @@ std::optional<GAMESAVE> ReadSaveFile(const std::filesystem::path& path, const Sa
   std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) {
     keptAside = false;
-    std::filesystem::remove(aside, ec);  // a partial copy would pass for the save
     LogError("save", "could not keep a copy as {}: {}; the game will not save over {}", aside.string(), ec.message(),
              path.string());
+    std::filesystem::remove(aside, ec);  // a partial copy would pass for the save
   }
   return std::nullopt;
 }
