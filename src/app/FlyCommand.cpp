@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "content/ContentLoader.h"
 #include "mission/GameControl.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
@@ -26,8 +27,18 @@ constexpr long long kTailSteps = 600;    // a scripted flight runs 20 s past its
 constexpr double kDefaultSeconds = 60;   // an unscripted headless flight
 
 int Fail(int status, const std::string& message) {
-  std::fprintf(stderr, "aileron: %s\n", message.c_str());
+  LogError("aileron", "{}", message);
   return status;
+}
+
+// A telemetry file that could not be written in full fails the run: a short CSV must not pass
+// for a whole flight. Closes the file, so the last bytes reach it before the check.
+bool FinishTelemetry(const FlyOptions& fly, std::ofstream& telemetry) {
+  if (!fly.telemetry) return true;
+  telemetry.close();
+  if (telemetry) return true;
+  Fail(1, "writing " + *fly.telemetry + " failed (the telemetry is incomplete)");
+  return false;
 }
 
 // Keyboard and pointer: the stick is the touch stick (mouse) or the simulated tilt (arrows, W A S D);
@@ -90,10 +101,8 @@ int RunFly(const Options& options, const FlyOptions& fly) {
 
   std::optional<ControlScript> script;
   if (fly.controls) {
-    std::ifstream in(*fly.controls);
-    if (!in) return Fail(1, "cannot read " + *fly.controls);
-    script = ControlScript::Parse(in, error);
-    if (!script) return Fail(2, *fly.controls + ": " + error);
+    script = ControlScript::Load(*fly.controls, error);
+    if (!script) return Fail(2, error);
   }
   std::ofstream telemetry;
   if (fly.telemetry) {
@@ -125,7 +134,7 @@ int RunFly(const Options& options, const FlyOptions& fly) {
       session->RunHeadlessFrame();
       top = std::max(top, plane->transform().position().y);
     }
-    if (telemetry && !telemetry.flush()) return Fail(1, "writing " + *fly.telemetry + " failed");
+    if (!FinishTelemetry(fly, telemetry)) return 1;
     std::printf("aileron: flew %s for %lld steps: highest %.0f m, now %d knots at %d feet, gear %d, %s\n",
                 plane->gameObject().name.c_str(), steps, top, plane->knots, plane->feet, plane->gearState,
                 plane->isDead ? "destroyed" : plane->grounded ? "on the ground" : "flying");
@@ -136,12 +145,12 @@ int RunFly(const Options& options, const FlyOptions& fly) {
   const int frames = options.frames.value_or(60);
   for (int frame = 0;; ++frame) {
     if (options.screenshot && frame == frames - 1) session->renderer().RequestScreenshot(*options.screenshot);
-    if (!session->RunWindowFrame()) return 0;
+    if (!session->RunWindowFrame()) return FinishTelemetry(fly, telemetry) ? 0 : 1;
     ReadKeys(*gc, *plane, engine.time().unscaledDeltaTime);
     if (options.screenshot && frame >= frames - 1) {
       const std::string& problem = session->renderer().screenshotError();
       if (!problem.empty()) return Fail(1, "screenshot: " + problem);
-      return 0;
+      return FinishTelemetry(fly, telemetry) ? 0 : 1;
     }
   }
 }

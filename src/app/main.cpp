@@ -10,6 +10,7 @@
 #include "devtools/renderdemo/RenderDemo.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
   using namespace ail::app;
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] != "save") fly = TakeFlyOptions(args, error);
   auto options = error.empty() ? ParseOptions(args, error) : std::nullopt;
   if (!options) {
-    std::fprintf(stderr, "aileron: %s\n%s%s", error.c_str(), UsageText(), FlyUsageText());
+    ail::LogError("aileron", "{}", error);
+    std::fprintf(stderr, "%s%s", UsageText(), FlyUsageText());
     return 2;
   }
   if (options->help) {
@@ -30,12 +32,13 @@ int main(int argc, char** argv) {
   if (!options->command.empty() && options->command[0] == "save")
     return RunSaveCommand({options->command.begin() + 1, options->command.end()});
   if (!options->command.empty()) {
-    std::fprintf(stderr, "aileron: unknown command \"%s\"\n%s", options->command[0].c_str(), UsageText());
+    ail::LogError("aileron", "unknown command \"{}\"", options->command[0]);
+    std::fprintf(stderr, "%s", UsageText());
     return 2;
   }
   if (options->demo) {
     if (*options->demo != "render") {
-      std::fprintf(stderr, "aileron: unknown demo \"%s\" (there is: render)\n", options->demo->c_str());
+      ail::LogError("aileron", "unknown demo \"{}\" (there is: render)", *options->demo);
       return 2;
     }
     return RunRenderDemo({.screenshot = options->screenshot, .frames = options->frames});
@@ -45,12 +48,12 @@ int main(int argc, char** argv) {
 
   auto session = Session::Open(*options, true, error);
   if (!session) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    ail::LogError("aileron", "{}", error);
     return 1;
   }
   const int scene = ResolveScene(session->engine(), *options, error);
   if (scene < 0) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    ail::LogError("aileron", "{}", error);
     return 2;
   }
   session->engine().LoadScene(scene);
