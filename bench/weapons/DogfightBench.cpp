@@ -1,26 +1,16 @@
-// A dogfight load without AI: 32 aircraft on a ring over rolling terrain, each diving at the
-// centre with one gun firing continuously (some 200 bullets alive, most ending in the ground with
-// an impact puff). Physics steps per second on one core, and heap allocations per step. Every 180
-// steps the aircraft are put back on the ring, outside the timing. Two such rounds run untimed first
-// so that the bullet and effect pools have grown to what the fight needs (`warmup_allocs`); the
-// timed steps then show the steady state.
+// A dogfight load without pilots, on the scene of support/Dogfight.h: 32 aircraft on a ring over
+// rolling terrain, each diving at the centre with one gun firing continuously (some 200 bullets
+// alive, most ending in the ground with an impact puff). Physics steps per second on one core, and
+// heap allocations per step. Every 180 steps the aircraft are put back on the ring, outside the
+// timing. Two such rounds run untimed first so that the bullet and effect pools have grown to what
+// the fight needs (`warmup_allocs`); the timed steps then show the steady state.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <filesystem>
-
 #include "AllocationCounter.h"
+#include "Dogfight.h"
 #include "StepCounters.h"
-#include "aircraft/Airplane.h"
-#include "content/ContentLoader.h"
-#include "mission/GameControl.h"
-#include "platform/audio/synth/SoundBank.h"
-#include "platform/core/Engine.h"
 #include "platform/math/Rotation.h"
-#include "platform/physics/HeightField.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TerrainCollider.h"
 #include "weapons/Bullet.h"
 
 AILERON_COUNT_ALLOCATIONS()
@@ -30,61 +20,35 @@ namespace {
 
 constexpr int kAircraft = 32;
 constexpr float kRing = 700;      // m from the centre
-constexpr float kAltitude = 300;  // m
 constexpr float kDive = 20;       // degrees nose down: the bullets reach the ground inside their range
 constexpr float kSpeed = 80;      // m/s
 constexpr int kResetSteps = 180;  // before any aircraft reaches the ground or the centre
 constexpr int kWarmRounds = 2;    // the pools' last growth comes early in the second round
-constexpr int kSamples = 65;
-constexpr float kTerrain = 3000;  // m on a side
 
-struct Dogfight {
-  Engine engine;
-  PhysicsWorld* world = engine.AddSystem(std::make_unique<PhysicsWorld>());
-  std::vector<Ref<Airplane>> planes;
+// The ring of divers on the shared dogfight scene.
+struct RingFight {
+  dogfight::Dogfight fight;
+  Engine& engine = fight.engine;
   int sinceReset = 0;
 
-  Dogfight() {
-    const auto assets = std::filesystem::path(AILERON_SOURCE_DIR) / "assets";
-    content::InstallLoaders(engine.assets(), assets);
-    SoundBank::Install(engine.assets());
-    auto* gc = engine.CreateObject("GameControl")->AddComponent<GameControl>();
-    gc->gameState = 2;
-    auto grid = std::make_shared<HeightField>();
-    grid->columns = grid->rows = kSamples;
-    grid->size = {kTerrain, kTerrain};
-    for (int z = 0; z < kSamples; ++z)
-      for (int x = 0; x < kSamples; ++x) grid->heights.push_back(15.0f * std::sin(x * 0.3f) * std::cos(z * 0.2f));
-    GameObject* ground = engine.CreateObject("Ground");
-    ground->SetLayer(9);
-    ground->transform().SetPosition({-kTerrain / 2, 0, -kTerrain / 2});
-    ground->AddComponent<TerrainCollider>()->terrainData = grid;
-    ground->GetComponent<TerrainCollider>()->RefreshShape();
-    auto bullet = engine.assets().Get<ObjectTemplate>("Weapons/Bullet");
+  RingFight() {
     for (int k = 0; k < kAircraft; ++k) {
-      auto tree = engine.assets().Get<ObjectTemplate>("Planes/Plane" + std::to_string(k % 14));
-      if (!tree || !bullet) continue;
-      Airplane* a = engine.Instantiate(*tree)->GetComponent<Airplane>();
-      a->isAI = true;
-      a->ai_state = -1;  // no control source: the controls stay as set here
-      a->type = 0;
+      Airplane* a = fight.AddAircraft(k % 14);
+      if (!a) continue;
       a->isInvincible = true;  // hits are taken (sound, camera, counters) but nobody leaves the fight
-      a->sec_weapon = 0;
-      a->bullet = bullet;
       a->Gun.resize(1);
       a->gunCount = {0};
-      planes.push_back(a);
     }
     Reset();
   }
 
   void Reset() {
-    for (size_t k = 0; k < planes.size(); ++k) {
-      Airplane* a = planes[k].get();
+    for (size_t k = 0; k < fight.planes.size(); ++k) {
+      Airplane* a = fight.planes[k].get();
       if (!a) continue;
       float heading = 360.0f * static_cast<float>(k) / kAircraft;
       glm::vec3 at = Euler({0, heading, 0}) * glm::vec3(0, 0, -kRing);
-      at.y = kAltitude + 5.0f * static_cast<float>(k % 4);
+      at.y = dogfight::kAltitude + 5.0f * static_cast<float>(k % 4);
       a->transform().SetPositionAndRotation(at, Euler({kDive, heading, 0}));
       a->SetGearUp();
       a->gunOn = true;
@@ -99,7 +63,7 @@ struct Dogfight {
 };
 
 void BM_DogfightGuns(benchmark::State& state) {
-  Dogfight d;
+  RingFight d;
   long long warmup = 0;  // allocations in the untimed steps
   auto warmStep = [&] {
     long long before = bench::allocations.load();
