@@ -5,6 +5,7 @@
 #include "StepCounters.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 
 AILERON_COUNT_ALLOCATIONS()
 

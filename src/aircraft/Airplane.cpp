@@ -7,6 +7,8 @@
 #include "mission/MissionCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"

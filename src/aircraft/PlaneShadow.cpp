@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace ail {

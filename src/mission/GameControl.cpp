@@ -9,6 +9,7 @@
 #include "mission/TouchStick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/format/CompositeFormat.h"

@@ -12,7 +12,7 @@
 
 #include "mission/Objective.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
 
 namespace ail {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"

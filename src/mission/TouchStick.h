@@ -12,7 +12,7 @@
 #include <span>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
 #include "platform/input/Touch.h"
 

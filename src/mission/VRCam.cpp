@@ -1,5 +1,6 @@
 #include "mission/VRCam.h"
 
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 

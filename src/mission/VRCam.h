@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

@@ -1,6 +1,7 @@
 #include "scenery/Rotate.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace ail {
 

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

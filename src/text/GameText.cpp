@@ -1,5 +1,6 @@
 #include "text/GameText.h"
 
+#include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "text/TextLines.h"

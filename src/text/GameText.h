@@ -10,7 +10,7 @@
 
 #include "content/TextAsset.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
 
 namespace ail {

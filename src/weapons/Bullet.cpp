@@ -1,6 +1,8 @@
 #include "weapons/Bullet.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "weapons/BulletPool.h"

@@ -6,6 +6,8 @@
 #include "mission/MissionCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/RenderComponent.h"
 #include "weapons/DamageEffects.h"

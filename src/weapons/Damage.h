@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Template.h"
 
 namespace ail {
+
+struct ObjectTemplate;
 
 class AudioClip;
 class AudioSource;

@@ -5,6 +5,8 @@
 #include "mission/GameControl.h"
 #include "mission/MissionCamera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/EffectPool.h"

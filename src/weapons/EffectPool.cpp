@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Template.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/TrailRenderer.h"
 

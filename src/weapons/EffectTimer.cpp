@@ -1,6 +1,7 @@
 #include "weapons/EffectTimer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "weapons/DamageEffects.h"
 
 namespace ail {

@@ -4,7 +4,7 @@
 // effect pool brings back lasts as long as a new one; on an object activated again without leaving
 // the scene, the first end asked for stands.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

@@ -1,6 +1,8 @@
 #include "weapons/Rocket.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

@@ -9,12 +9,13 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Template.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace ail {
+
+struct ObjectTemplate;
 
 class Collider;
 class PhysicsWorld;

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponent.h"

@@ -6,6 +6,7 @@
 #include "aircraft/PlaneShadow.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Fields.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/CombatScene.h"
 

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "aircraft/Airplane.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -2,6 +2,8 @@
 // exactly as a new one.
 #include <gtest/gtest.h>
 
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
 #include "weapons/CombatScene.h"

@@ -10,6 +10,7 @@
 #include "mission/GameControl.h"
 #include "mission/MissionCamera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

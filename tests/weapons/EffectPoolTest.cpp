@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/render/ParticleEmitter.h"
 #include "weapons/DamageEffects.h"
 #include "weapons/EffectPool.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Fields.h"
 
 namespace ail {
 

@@ -2,7 +2,7 @@
 // The ears of the scene, on the active camera's object. With several, the first active one
 // listens; with none, sound is heard from the world origin.
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

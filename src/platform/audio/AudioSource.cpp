@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 
 namespace ail {

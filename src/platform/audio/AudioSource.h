@@ -13,7 +13,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

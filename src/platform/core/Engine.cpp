@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 
 namespace ail {
 

@@ -20,11 +20,12 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/math/Random.h"
 
 namespace ail {
+
+struct ObjectTemplate;
 
 class Engine;
 

@@ -1,6 +1,7 @@
 #include "platform/core/TemplatePool.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Template.h"
 
 namespace ail {
 

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/core/Template.h"
 
 namespace ail {
+
+struct ObjectTemplate;
 
 class TemplatePool {
  public:

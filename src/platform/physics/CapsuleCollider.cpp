@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/Fields.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace ail {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace ail {

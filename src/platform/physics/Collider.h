@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/physics/Bounds.h"
 
 class btCollisionShape;

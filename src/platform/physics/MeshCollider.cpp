@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/physics/bullet/WorldImpl.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Time.h"
 #include "platform/physics/bullet/MassProperties.h"
 #include "platform/physics/bullet/WorldImpl.h"

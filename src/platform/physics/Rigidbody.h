@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 class btRigidBody;
 class btCompoundShape;

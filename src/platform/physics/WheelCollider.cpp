@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace ail {

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/physics/WheelFriction.h"
 
 namespace ail {

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/EffectMaterials.h"
 #include "platform/render/Camera.h"

@@ -5,7 +5,7 @@
 #include <glm/vec4.hpp>
 #include <memory>
 
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderComponent.h"
 

@@ -4,7 +4,7 @@
 // water's normal); the disc is drawn over the ground with depth test, without writing depth.
 #include <glm/vec2.hpp>
 
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/render/RenderComponent.h"
 
 namespace ail {

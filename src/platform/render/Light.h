@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/EffectMaterials.h"
 #include "platform/render/ParticlePresets.h"

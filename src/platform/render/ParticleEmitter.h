@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/math/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderComponent.h"

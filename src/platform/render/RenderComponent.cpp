@@ -1,6 +1,7 @@
 #include "platform/render/RenderComponent.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderSystem.h"

@@ -3,7 +3,7 @@
 // shadows). While its object is active it is listed with the scene's RenderSystem, which lets it
 // advance once per frame and asks it, per camera, for its draws.
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail {
 

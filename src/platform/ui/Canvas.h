@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 
 namespace ail::ui {
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/Fields.h"
+
 namespace ail::ui {
 
 AIL_REGISTER_COMPONENT(Graphic, ail::Behaviour) {

@@ -4,7 +4,7 @@
 // widgets drawn below. The drawn colour is `color` times the tint that a Selectable or Toggle
 // sets from its state.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/Fields.h"
 #include "platform/ui/UiMeshBuilder.h"
 
 namespace ail::ui {

@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ail::ui {

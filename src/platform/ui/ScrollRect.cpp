@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Fields.h"
+
 namespace ail::ui {
 
 AIL_REGISTER_COMPONENT(ScrollRect, ail::Behaviour) {

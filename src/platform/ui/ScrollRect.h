@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"

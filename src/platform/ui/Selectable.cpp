@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/Fields.h"
+
 namespace ail::ui {
 
 AIL_REGISTER_COMPONENT(Selectable, ail::Behaviour) {

@@ -3,7 +3,7 @@
 // the widget holds it until it lifts; other fingers landing on a held widget are ignored. The
 // target graphic is tinted by state: normal, pressed, or disabled when not interactable.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvent.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Fields.h"
+
 namespace ail::ui {
 
 AIL_REGISTER_COMPONENT(Slider, Selectable) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/Fields.h"
 #include "platform/ui/UiMeshBuilder.h"
 
 namespace ail::ui {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Fields.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace ail::ui {

@@ -13,7 +13,9 @@
 #include "platform/audio/openal/OpenAlDevice.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/audio/synth/SoundBank.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/core/Template.h"
 
 namespace ail {
 namespace {

@@ -1,5 +1,7 @@
 #include "HookLog.h"
 
+#include "platform/core/Fields.h"
+
 namespace ail::test {
 
 AIL_REGISTER_COMPONENT(HookLog, Behaviour) {

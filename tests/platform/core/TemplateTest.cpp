@@ -3,6 +3,7 @@
 
 #include "HookLog.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Template.h"
 
 namespace ail::test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace ail::test {

@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 #include "platform/render/BitmapFont.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
