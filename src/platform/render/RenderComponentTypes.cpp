@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderComponent.h"
+#include "platform/render/Tracer.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace ail {
@@ -20,6 +21,7 @@ void RegisterRenderComponents() {
   RegisterComponent<MeshRenderer>();
   RegisterComponent<ParticleEmitter>();
   RegisterComponent<RenderComponent>();
+  RegisterComponent<Tracer>();
   RegisterComponent<TrailRenderer>();
 }
 
