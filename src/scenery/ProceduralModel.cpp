@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,7 +31,10 @@ bool Optional(const nlohmann::json& j, const char* key, T& out, FieldReadContext
 }
 }  // namespace
 
-AIL_REGISTER_COMPONENT(ProceduralModel, Behaviour) { f.Add("shapes", &ProceduralModel::shapes); }
+AIL_REGISTER_COMPONENT(ProceduralModel, Behaviour) {
+  f.Add("shapes", &ProceduralModel::shapes);
+  f.Add("decalLayer", &ProceduralModel::decalLayer);
+}
 
 bool FieldCodec<ModelShape>::Read(const nlohmann::json& j, ModelShape& out, FieldReadContext& ctx) {
   if (!j.is_object()) {
@@ -81,6 +85,7 @@ void ProceduralModel::OnCreate() {
   auto* renderer = gameObject().AddComponent<MeshRenderer>();
   renderer->mesh = b.BuildShared();
   renderer->material = SharedMaterial(engine().assets());
+  renderer->decalLayer = decalLayer;
 }
 
 }  // namespace ail

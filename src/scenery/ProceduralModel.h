@@ -43,6 +43,7 @@ class ProceduralModel : public Behaviour {
 
  public:
   std::vector<ModelShape> shapes;
+  int decalLayer = 0;  // passed to its MeshRenderer: runway, markings and roads lie on the ground
 
   void OnCreate() override;
 };

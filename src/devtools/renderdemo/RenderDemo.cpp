@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlBackend.h"
@@ -26,20 +27,20 @@ int RunRenderDemo(const RenderDemoOptions& options) {
   windowOptions.vsync = options.vsync && !options.frames && !options.screenshot;
   auto window = Window::Open(windowOptions, error);
   if (!window) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    LogError("render demo", "{}", error);
     return 1;
   }
   Window* w = window.get();
   auto backend = GlBackend::Create([w] { return w->drawableSize(); }, w->isGles(), error);
   if (!backend) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    LogError("render demo", "{}", error);
     return 1;
   }
 
   Engine engine;
   // The UI fills its list before the renderer draws it.
   auto* ui = engine.AddSystem(std::make_unique<ui::UiSystem>());
-  if (!ui->font()) std::fprintf(stderr, "aileron: no text in the viewer: %s\n", ui->fontError().c_str());
+  if (!ui->font()) LogWarning("render demo", "no text in the viewer: {}", ui->fontError());
   auto* renderer = engine.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
   renderer->AddOverlay([ui](DrawList2D& list, glm::ivec2) { list = ui->drawList(); });
   BuildRenderDemoScene(engine);
@@ -76,17 +77,18 @@ int RunRenderDemo(const RenderDemoOptions& options) {
     }
   }
   if (measured > 0) {
-    std::printf("render demo: %dx%d on %s: %.2f ms per frame, %.0f draw calls, %.0f triangles (%d frames)\n",
-                w->drawableSize().x, w->drawableSize().y, w->rendererName().c_str(), measuredMs / measured,
+    std::printf("render demo: %dx%d, %d samples per pixel, on %s: %.2f ms per frame, %.0f draw calls, %.0f triangles "
+                "(%d frames)\n",
+                w->drawableSize().x, w->drawableSize().y, w->samples(), w->rendererName().c_str(), measuredMs / measured,
                 static_cast<double>(drawCalls) / measured, static_cast<double>(triangles) / measured, measured);
   }
   if (options.screenshot) {
     if (!shotRequested || renderer->screenshotPending()) {
-      std::fprintf(stderr, "aileron: no screenshot: the viewer closed before its last frame\n");
+      LogError("render demo", "no screenshot: the viewer closed before its last frame");
       return 1;
     }
     if (!renderer->screenshotError().empty()) {
-      std::fprintf(stderr, "aileron: %s\n", renderer->screenshotError().c_str());
+      LogError("render demo", "screenshot: {}", renderer->screenshotError());
       return 1;
     }
   }

@@ -19,8 +19,8 @@ struct RenderDemoOptions {
   bool vsync = true;
 };
 
-// Opens the window and runs the viewer. Returns the process exit status (0, or 1 with a message on
-// stderr when the window, GL or the screenshot fails). With --frames the game clock advances
+// Opens the window and runs the viewer. Returns the process exit status (0, or 1 with a logged error
+// when the window, GL or the screenshot fails). With --frames the game clock advances
 // 1/30 s per frame, so a screenshot shows the same moment on every machine.
 int RunRenderDemo(const RenderDemoOptions& options);
 

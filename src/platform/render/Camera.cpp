@@ -1,10 +1,12 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/render/RenderSystem.h"
 
 namespace ail {
@@ -28,8 +30,10 @@ glm::mat4 Camera::viewMatrix() const {
   return glm::inverse(pose);
 }
 
+float Camera::depthNearPlane() const { return std::max({nearClipPlane, farClipPlane / kMaxDepthRatio, 1e-4f}); }
+
 glm::mat4 Camera::projectionMatrix() const {
-  const float nearZ = std::max(nearClipPlane, 1e-4f);
+  const float nearZ = depthNearPlane();
   const float farZ = std::max(farClipPlane, nearZ * 1.001f);
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearZ, farZ);
 }

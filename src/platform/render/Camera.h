@@ -10,7 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Ray.h"
 
@@ -46,6 +46,11 @@ class Camera : public Component {
   glm::mat4 viewMatrix() const;
   // Camera space to clip space; z in front maps to the GPU's depth range.
   glm::mat4 projectionMatrix() const;
+  // The near plane the projection uses: the asked one, but never nearer than far / kMaxDepthRatio.
+  // A 24-bit depth buffer spends its precision close to the near plane; a wider ratio leaves
+  // distant surfaces (a runway seen from its threshold) too few steps apart and they flicker.
+  static constexpr float kMaxDepthRatio = 20000.0f;
+  float depthNearPlane() const;
 
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;

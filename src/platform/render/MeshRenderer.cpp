@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderQueue.h"
@@ -15,6 +16,7 @@ AIL_REGISTER_COMPONENT(MeshRenderer, RenderComponent) {
   f.Add("mesh", &MeshRenderer::mesh);
   f.Add("material", &MeshRenderer::material);
   f.Add("castShadows", &MeshRenderer::castShadows);
+  f.Add("decalLayer", &MeshRenderer::decalLayer);
 }
 
 Material& MeshRenderer::InstanceMaterial() {
@@ -40,7 +42,7 @@ void MeshRenderer::Collect(RenderQueue& queue) const {
     queue.NoteCulled();
     return;
   }
-  queue.AddMesh(*mesh, *material, model, glm::length(toCentre));
+  queue.AddMesh(*mesh, *material, model, glm::length(toCentre), std::max(decalLayer, 0));
 }
 
 }  // namespace ail

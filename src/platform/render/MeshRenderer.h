@@ -3,7 +3,7 @@
 // cull distance of the object's layer (measured to the mesh's bounding sphere).
 #include <memory>
 
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderComponent.h"
@@ -16,6 +16,10 @@ class MeshRenderer : public RenderComponent {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;  // shared with every renderer that names it
   bool castShadows = false;  // the game's blob shadow follows this object
+  // 0: an ordinary surface. 1, 2, ...: a decal lying flat on a surface of the layer below (the
+  // runway on the grass, its markings on the runway, a road): drawn after that surface and pulled
+  // towards the camera in depth, so the two never fight for the same pixels at any distance.
+  int decalLayer = 0;
 
   // A copy of the material owned by this renderer, made on first call, so that changes (a fading
   // ship) touch this object only.

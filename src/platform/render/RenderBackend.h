@@ -46,7 +46,9 @@ class RenderBackend {
   // Clears as the camera asks and sets its view for the draws that follow.
   virtual void BeginCamera(const CameraView& view, const FrameInputs& frame) = 0;
   virtual void DrawSky(const CameraView& view, const FrameInputs& frame) = 0;
-  virtual void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model) = 0;
+  // `decalLayer` above 0 pulls the mesh towards the camera in depth by that many steps, so a decal
+  // lying on a surface of the layer below (paint on a runway, the runway on grass) always wins.
+  virtual void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) = 0;
   virtual void DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
                            const Material& material) = 0;
   virtual void Draw2D(const DrawList2D& list) = 0;

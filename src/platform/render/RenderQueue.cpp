@@ -19,8 +19,10 @@ void RenderQueue::Reset(const CameraView& view) {
   culled_ = 0;
 }
 
-void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance) {
-  (material.blend == BlendMode::Opaque ? opaque_ : transparent_).push_back({&mesh, &material, model, distance});
+void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance,
+                          int decalLayer) {
+  (material.blend == BlendMode::Opaque ? opaque_ : transparent_)
+      .push_back({&mesh, &material, model, distance, decalLayer});
 }
 
 void RenderQueue::BeginDynamic(const Material& material, float distance) {
@@ -70,6 +72,7 @@ void RenderQueue::Sort() {
   if (open_) EndDynamic();
   std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    if (a.decalLayer != b.decalLayer) return a.decalLayer < b.decalLayer;
     if (a.material->uid() != b.material->uid()) return a.material->uid() < b.material->uid();
     return a.mesh->uid() < b.mesh->uid();
   });

@@ -1,6 +1,7 @@
 #pragma once
 // What one camera will draw this frame, collected from the scene's renderers and then sorted:
-// opaque meshes by material (fewer state changes), transparent things back to front. The arrays
+// opaque meshes by decal layer (a surface before the decals lying on it), then by material (fewer
+// state changes); transparent things back to front. The arrays
 // keep their capacity from frame to frame, so a steady scene does not allocate.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -16,6 +17,7 @@ struct MeshDraw {
   const Material* material = nullptr;
   glm::mat4 model{1.0f};
   float distance = 0.0f;  // m from the camera, for back-to-front order
+  int decalLayer = 0;     // MeshRenderer::decalLayer
 };
 
 struct DynamicDraw {
@@ -29,7 +31,7 @@ class RenderQueue {
   void Reset(const CameraView& view);
   const CameraView& view() const { return *view_; }
 
-  void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance);
+  void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance, int decalLayer);
   // Camera-facing geometry: quads between BeginDynamic and EndDynamic share one material and draw;
   // a batch right after one of the same material joins it.
   void BeginDynamic(const Material& material, float distance);

@@ -146,7 +146,7 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
   queue_.Sort();
   stats_.culled += queue_.culled();
   for (const MeshDraw& d : queue_.opaque()) {
-    backend_->DrawMesh(*d.mesh, *d.material, d.model);
+    backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
   }
@@ -155,7 +155,7 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
   for (int i : queue_.transparentOrder()) {
     if (i >= 0) {
       const MeshDraw& d = queue_.transparentMeshes()[static_cast<size_t>(i)];
-      backend_->DrawMesh(*d.mesh, *d.material, d.model);
+      backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
       stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
     } else {
       const DynamicDraw& d = queue_.dynamicBatches()[static_cast<size_t>(-i - 1)];

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window and its OpenGL context (3.3 core; OpenGL ES 3.0 where desktop GL is missing),
-// with vsync. F11 toggles full screen and F3 is reported for the debug overlay; every event is
+// multisampled where the display offers it, with vsync. F11 toggles full screen and F3 is reported for the debug overlay; every event is
 // also handed to the caller (the input back end consumes them).
 #include <functional>
 #include <glm/vec2.hpp>
@@ -18,6 +18,7 @@ struct WindowOptions {
   int height = 720;   // pixels
   bool fullscreen = false;
   bool vsync = true;
+  int samples = 4;  // anti-aliasing samples per pixel asked for; 0 for none
 };
 
 // What PollEvents saw besides the events it handed on.
@@ -48,16 +49,22 @@ class Window {
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   bool isGles() const { return gles_; }
+  // Samples per pixel of the surface the display gave (0: it refused multisampling).
+  int samples() const { return samples_; }
   const std::string& rendererName() const { return rendererName_; }
   SDL_Window* handle() const { return window_; }
 
  private:
   Window() = default;
+  // Creates the window and its context with `samples` per pixel; false (nothing left open) when
+  // the display or the driver refuses.
+  bool OpenSurface(const WindowOptions& options, int samples, std::string& error);
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   bool closeRequested_ = false;
   bool fullscreen_ = false;
   bool gles_ = false;
+  int samples_ = 0;
   std::string rendererName_;
 };
 

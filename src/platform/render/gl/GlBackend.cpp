@@ -97,11 +97,11 @@ struct GlBackend::Impl {
   struct MeshUniforms {
     GLint model, normalMatrix, viewProjection, shader, additive, wave, time, color, tint, mainTex, mainST, bumpMap,
         hasBump, bumpST, sunDirection, sunColor, ambient, globalColor, fogMode, fogColor, fogParams, fogMap,
-        hasFogMap, cubeMap, hasCubeMap, skyZenith, skyHorizon, cameraPosition;
+        hasFogMap, cubeMap, hasCubeMap, skyZenith, skyHorizon, cameraPosition, cameraForward, farPlane;
   } mu{};
   struct SkyUniforms {
     GLint inverseViewProjection, cameraPosition, mode, zenith, horizon, ground, cubeMap, sunDirection, sunColor,
-        globalColor;
+        globalColor, fogColor, fogMap, hasFogMap;
   } su{};
   GLint overlayScreen = -1, overlayTexture = -1;
 
@@ -113,6 +113,7 @@ struct GlBackend::Impl {
   GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
   std::vector<MeshVertex> staging;  // reused for uploads
   const Material* lastMaterial = nullptr;
+  int decalLayer = 0;  // the depth pull in force
   glm::ivec2 size{0, 0};
 
   void LookUpUniforms();
@@ -120,6 +121,7 @@ struct GlBackend::Impl {
   GLuint Cube(const CubeMap& cube);
   GpuMesh& Upload(const Mesh& mesh);
   void ApplyMaterial(const Material& material);
+  void SetDecalLayer(int layer);
   void ReleaseAll();
 };
 
@@ -132,10 +134,11 @@ void GlBackend::Impl::LookUpUniforms() {
         p.Location("u_ambient"), p.Location("u_globalColor"), p.Location("u_fogMode"), p.Location("u_fogColor"),
         p.Location("u_fogParams"), p.Location("u_fogMap"), p.Location("u_hasFogMap"), p.Location("u_cubeMap"),
         p.Location("u_hasCubeMap"), p.Location("u_skyZenith"), p.Location("u_skyHorizon"),
-        p.Location("u_cameraPosition")};
+        p.Location("u_cameraPosition"), p.Location("u_cameraForward"), p.Location("u_farPlane")};
   su = {sky.Location("u_inverseViewProjection"), sky.Location("u_cameraPosition"), sky.Location("u_mode"),
         sky.Location("u_zenith"), sky.Location("u_horizon"), sky.Location("u_ground"), sky.Location("u_cubeMap"),
-        sky.Location("u_sunDirection"), sky.Location("u_sunColor"), sky.Location("u_globalColor")};
+        sky.Location("u_sunDirection"), sky.Location("u_sunColor"), sky.Location("u_globalColor"),
+        sky.Location("u_fogColor"), sky.Location("u_fogMap"), sky.Location("u_hasFogMap")};
   overlayScreen = overlay.Location("u_screen");
   overlayTexture = overlay.Location("u_texture");
   mesh.Use();
@@ -145,6 +148,7 @@ void GlBackend::Impl::LookUpUniforms() {
   glUniform1i(mu.fogMap, 3);
   sky.Use();
   glUniform1i(su.cubeMap, 2);
+  glUniform1i(su.fogMap, 3);
   overlay.Use();
   glUniform1i(overlayTexture, 0);
 }
@@ -265,6 +269,19 @@ void GlBackend::Impl::ApplyMaterial(const Material& m) {
   glActiveTexture(GL_TEXTURE0);
 }
 
+void GlBackend::Impl::SetDecalLayer(int layer) {
+  if (layer == decalLayer) return;
+  decalLayer = layer;
+  if (layer <= 0) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return;
+  }
+  // The slope term keeps a decal ahead where the surface is seen edge-on (short final); the
+  // constant term where it is seen face-on. Each layer is one step nearer than the one below.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f * static_cast<float>(layer), -2.0f * static_cast<float>(layer));
+}
+
 void GlBackend::Impl::ReleaseAll() {
   for (auto& [uid, g] : meshes) {
     glDeleteVertexArrays(1, &g.vao);
@@ -375,12 +392,16 @@ void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
   glClear(clear);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  s.decalLayer = -1;  // unknown: the next draw sets it
+  s.SetDecalLayer(0);
 
   s.mesh.Use();
   s.lastMaterial = nullptr;
   const auto& mu = s.mu;
   glUniformMatrix4fv(mu.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(mu.cameraPosition, 1, glm::value_ptr(view.position));
+  glUniform3fv(mu.cameraForward, 1, glm::value_ptr(view.forward));
+  glUniform1f(mu.farPlane, camera.farClipPlane);
   glUniform1f(mu.time, frame.time);
   glUniform4fv(mu.wave, 1, glm::value_ptr(env.GetGlobalVector("_wave")));
   glUniform3fv(mu.sunDirection, 1, glm::value_ptr(glm::normalize(frame.sun.direction)));
@@ -419,6 +440,8 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glUniform3fv(su.sunDirection, 1, glm::value_ptr(glm::normalize(frame.sun.direction)));
   glUniform3fv(su.sunColor, 1, glm::value_ptr(glm::vec3(frame.sun.color)));
   glUniform4fv(su.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
+  glUniform3fv(su.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
+  glUniform1i(su.hasFogMap, env.GetGlobalCubeMap("FogMap") ? 1 : 0);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
@@ -431,11 +454,12 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   s.lastMaterial = nullptr;
 }
 
-void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model) {
+void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) {
   Impl& s = *impl_;
   GpuMesh& g = s.Upload(mesh);
   if (g.indexCount == 0) return;
   s.ApplyMaterial(material);
+  s.SetDecalLayer(decalLayer);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix4fv(s.mu.model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(s.mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -451,6 +475,7 @@ void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<c
   Impl& s = *impl_;
   if (indices.empty()) return;
   s.ApplyMaterial(material);
+  s.SetDecalLayer(0);
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
   glUniformMatrix4fv(s.mu.model, 1, GL_FALSE, glm::value_ptr(identity));
@@ -469,6 +494,7 @@ void GlBackend::Draw2D(const DrawList2D& list) {
   Impl& s = *impl_;
   if (list.batches.empty() || list.vertices.empty()) return;
   s.overlay.Use();
+  s.SetDecalLayer(0);
   glUniform2f(s.overlayScreen, static_cast<float>(s.size.x), static_cast<float>(s.size.y));
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
@@ -510,7 +536,26 @@ bool GlBackend::ReadPixels(Image& out) {
   out = Image(size.x, size.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<uint8_t> rows(out.rgba.size());
+  // A multisampled surface is resolved first: read as it is, it may give one sample per pixel.
+  GLint sampleBuffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  GLuint resolved = 0, colour = 0;
+  if (sampleBuffers > 0) {
+    glGenFramebuffers(1, &resolved);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+  }
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  if (resolved) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &resolved);
+    glDeleteRenderbuffers(1, &colour);
+  }
   if (glGetError() != GL_NO_ERROR) return false;
   // GL reads bottom row first; images are top row first. The surface's alpha is not the picture's.
   const size_t stride = static_cast<size_t>(size.x) * 4;

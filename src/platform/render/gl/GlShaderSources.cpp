@@ -63,6 +63,8 @@ uniform int u_hasCubeMap;
 uniform vec3 u_skyZenith;
 uniform vec3 u_skyHorizon;
 uniform vec3 u_cameraPosition;
+uniform vec3 u_cameraForward;
+uniform float u_farPlane;     // m
 uniform float u_time;
 out vec4 o_color;
 
@@ -71,6 +73,12 @@ float FogVisibility(float d) {
   if (u_fogMode == 2) return exp(-u_fogParams.x * d);
   if (u_fogMode == 3) { float k = u_fogParams.x * d; return exp(-k * k); }
   return 1.0;
+}
+
+// Everything has gone into the haze by the far plane, so the place where it cuts never shows.
+float FarFade(float viewDepth) {
+  float t = clamp((viewDepth - 0.6 * u_farPlane) / (0.4 * u_farPlane), 0.0, 1.0);
+  return 1.0 - t * t * (3.0 - 2.0 * t);
 }
 
 vec3 SkyColor(vec3 dir) {
@@ -114,13 +122,11 @@ void main() {
     }
     c *= u_globalColor;
   }
-  if (u_fogMode != 0) {
-    vec3 fromEye = v_world - u_cameraPosition;
-    float visibility = FogVisibility(length(fromEye));
-    vec3 fog = u_hasFogMap == 1 ? texture(u_fogMap, normalize(fromEye)).rgb : u_fogColor;
-    // Additive things fade to nothing in fog rather than to the fog colour.
-    c.rgb = u_additive == 1 ? c.rgb * visibility : mix(fog, c.rgb, visibility);
-  }
+  vec3 fromEye = v_world - u_cameraPosition;
+  float visibility = FogVisibility(length(fromEye)) * FarFade(dot(fromEye, u_cameraForward));
+  vec3 fog = u_hasFogMap == 1 ? texture(u_fogMap, normalize(fromEye)).rgb : u_fogColor;
+  // Additive things fade to nothing in fog rather than to the fog colour.
+  c.rgb = u_additive == 1 ? c.rgb * visibility : mix(fog, c.rgb, visibility);
   o_color = c;
 }
 )";
@@ -148,6 +154,9 @@ uniform samplerCube u_cubeMap;
 uniform vec3 u_sunDirection;
 uniform vec3 u_sunColor;
 uniform vec4 u_globalColor;
+uniform vec3 u_fogColor;
+uniform samplerCube u_fogMap;
+uniform int u_hasFogMap;
 out vec4 o_color;
 void main() {
   vec3 dir = normalize(v_far - u_cameraPosition);
@@ -159,6 +168,10 @@ void main() {
     float sun = max(dot(dir, -u_sunDirection), 0.0);
     c += u_sunColor * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.12);
   }
+  // Below and just above the horizon the sky is the haze that the far ground fades into, so the
+  // ground's end (or the far plane's cut through it) meets the sky without a band.
+  vec3 haze = u_hasFogMap == 1 ? texture(u_fogMap, dir).rgb : u_fogColor;
+  c = mix(haze, c, smoothstep(0.0, 0.08, dir.y));
   o_color = vec4(c * u_globalColor.rgb, 1.0);
 }
 )";

@@ -1,5 +1,9 @@
 #pragma once
 // A back end that draws nothing and counts what it was asked to draw: headless runs and tests.
+// With RecordDraws(true) it also keeps the last frame's meshes in draw order (with their depth
+// pull) and the camera-facing geometry, so tests can see what a player would.
+#include <vector>
+
 #include "platform/render/RenderBackend.h"
 
 namespace ail {
@@ -13,24 +17,46 @@ class NullBackend : public RenderBackend {
     int cameras = 0, skies = 0, meshes = 0, dynamicBatches = 0, overlays = 0;
     long long triangles = 0;
   };
-  const Counts& lastFrame() const { return last_; }
+  const Counts& lastFrame() const { return last_.counts; }
+
+  struct MeshCall {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    int decalLayer = 0;
+  };
+  struct DynamicCall {
+    const Material* material = nullptr;
+    std::vector<DynamicVertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+  void RecordDraws(bool on) { recording_ = on; }
+  const std::vector<MeshCall>& meshCalls() const { return last_.meshes; }
+  // Only the first `dynamicCallCount()` entries belong to the last frame (the rest keep their
+  // storage for the next).
+  const std::vector<DynamicCall>& dynamicCalls() const { return last_.dynamic; }
+  size_t dynamicCallCount() const { return last_.dynamicUsed; }
 
   glm::ivec2 targetSize() const override { return size_; }
-  void BeginFrame() override { current_ = {}; }
-  void BeginCamera(const CameraView&, const FrameInputs&) override { ++current_.cameras; }
-  void DrawSky(const CameraView&, const FrameInputs&) override { ++current_.skies; }
-  void DrawMesh(const Mesh& mesh, const Material&, const glm::mat4&) override;
-  void DrawDynamic(std::span<const DynamicVertex>, std::span<const uint32_t> indices, const Material&) override {
-    ++current_.dynamicBatches;
-    current_.triangles += static_cast<long long>(indices.size() / 3);
-  }
-  void Draw2D(const DrawList2D&) override { ++current_.overlays; }
+  void BeginFrame() override;
+  void BeginCamera(const CameraView&, const FrameInputs&) override { ++current_.counts.cameras; }
+  void DrawSky(const CameraView&, const FrameInputs&) override { ++current_.counts.skies; }
+  void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) override;
+  void DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
+                   const Material& material) override;
+  void Draw2D(const DrawList2D&) override { ++current_.counts.overlays; }
   bool ReadPixels(Image&) override { return false; }
-  void EndFrame() override { last_ = current_; }
+  void EndFrame() override { std::swap(last_, current_); }
 
  private:
+  struct Frame {
+    Counts counts;
+    std::vector<MeshCall> meshes;
+    std::vector<DynamicCall> dynamic;
+    size_t dynamicUsed = 0;
+  };
   glm::ivec2 size_;
-  Counts current_, last_;
+  bool recording_ = false;
+  Frame current_, last_;
 };
 
 }  // namespace ail

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/core/Log.h"
+
 namespace ail {
 
 namespace {
@@ -16,6 +18,28 @@ bool CreateContext(SDL_Window* window, bool gles, void*& context) {
 }
 }  // namespace
 
+bool Window::OpenSurface(const WindowOptions& options, int samples, std::string& error) {
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+  uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  if (CreateContext(window_, false, context_)) return true;
+  if (CreateContext(window_, true, context_)) {
+    gles_ = true;
+    return true;
+  }
+  error = std::string("no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError();
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return false;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
@@ -26,25 +50,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, flags);
-  if (!w->window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
+  // A multisampled surface where the display offers one; edges stair-step without it, but the
+  // game still runs.
+  if (!w->OpenSurface(options, options.samples, error)) {
+    if (options.samples <= 0) return nullptr;  // the destructor lets SDL go
+    LogWarning("window", "no {}x multisampled surface ({}); drawing without anti-aliasing", options.samples, error);
+    error.clear();
+    if (!w->OpenSurface(options, 0, error)) return nullptr;
   }
   w->fullscreen_ = options.fullscreen;
-  if (!CreateContext(w->window_, false, w->context_)) {
-    if (!CreateContext(w->window_, true, w->context_)) {
-      error = std::string("no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError();
-      return nullptr;  // the destructor closes the window
-    }
-    w->gles_ = true;
-  }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  // What the surface really has, which may differ from what was asked.
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  w->samples_ = samples;
   // Adaptive vsync where offered, else plain vsync; software renderers may offer neither.
   if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
