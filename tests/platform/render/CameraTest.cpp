@@ -105,5 +105,22 @@ TEST_F(CameraProjection, LayerCullDistancesDefaultToTheFarPlane) {
   EXPECT_EQ(camera->CullDistance(99), 20000);
 }
 
+// A 0.3 m near plane with a 12 km far one leaves a 24-bit depth buffer metres apart at the far
+// end of a runway; the projection keeps the near plane within 1/20000 of the far one.
+TEST_F(CameraProjection, TheNearPlaneKeepsWithinTheDepthRatioOfTheFarPlane) {
+  struct RatioCase {
+    float nearPlane, farPlane, used;
+  };
+  const RatioCase cases[] = {{0.3f, 1000.0f, 0.3f}, {0.3f, 12000.0f, 0.6f}, {2.0f, 12000.0f, 2.0f}};
+  for (const RatioCase& c : cases) {
+    camera->nearClipPlane = c.nearPlane;
+    camera->farClipPlane = c.farPlane;
+    EXPECT_FLOAT_EQ(camera->depthNearPlane(), c.used) << c.nearPlane << " to " << c.farPlane;
+    // The point on the view axis at the plane used lands at the near end of the depth range.
+    const glm::vec4 clip = camera->projectionMatrix() * glm::vec4(0, 0, c.used, 1);
+    EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace ail
