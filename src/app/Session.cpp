@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/AllComponents.h"
 #include "app/Startup.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -21,6 +23,7 @@ namespace ail::app {
 Session::~Session() = default;
 
 std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, std::string& error) {
+  RegisterAllComponents();
   std::unique_ptr<Session> s(new Session());
   if (!SetUpDevice(options, error)) return nullptr;
 
@@ -45,7 +48,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   s->physics_ = e.AddSystem(std::make_unique<PhysicsWorld>());
   s->audio_ = e.AddSystem(AudioSystem::Create(!windowed));
   s->ui_ = e.AddSystem(std::make_unique<ui::UiSystem>());
-  if (!s->ui_->fontError().empty()) std::fprintf(stderr, "aileron: %s\n", s->ui_->fontError().c_str());
+  if (!s->ui_->fontError().empty()) LogWarning("aileron", "{}", s->ui_->fontError());
   s->renderer_ = e.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
   Session* session = s.get();
   s->renderer_->AddOverlay([session](DrawList2D& list, glm::ivec2) {
@@ -100,7 +103,7 @@ int RunWindowed(Session& session, const Options& options) {
     if (options.screenshot && frame >= frames - 1) {
       const std::string& problem = session.renderer().screenshotError();
       if (!problem.empty()) {
-        std::fprintf(stderr, "aileron: screenshot: %s\n", problem.c_str());
+        LogError("aileron", "screenshot: {}", problem);
         return 1;
       }
       std::printf("aileron: wrote %s after %d frames\n", options.screenshot->c_str(), frames);
