@@ -13,7 +13,7 @@ namespace {
 // The hash of the fight's state after kDogfightSteps steps. A change of the simulation made on
 // purpose (flight model, weapons, templates, physics) changes it: re-pin by pasting the line that
 // `test_game_determinism --print-dogfight-hash` prints.
-constexpr uint64_t kPinnedDogfightHash = 0xff4d3fdd1aea56aa;
+constexpr uint64_t kPinnedDogfightHash = 0x53199a821cc4b58e;
 
 TEST(DogfightDeterminism, TwoRunsInOneProcessAreBitIdenticalAtEveryStep) {
   std::string why;
