@@ -3,6 +3,7 @@
 #include "aircraft/Airplane.h"
 #include "aircraft/PartAnimator.h"
 #include "aircraft/PlaneShadow.h"
+#include "aircraft/Propeller.h"
 #include "platform/core/ComponentDecl.h"
 
 namespace ail {
@@ -11,6 +12,7 @@ void RegisterAircraftComponents() {
   RegisterComponent<Airplane>();
   RegisterComponent<PartAnimator>();
   RegisterComponent<PlaneShadow>();
+  RegisterComponent<Propeller>();
 }
 
 }  // namespace ail

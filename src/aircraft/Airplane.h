@@ -24,13 +24,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Fields.h"
+#include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Template.h"
 #include "platform/physics/RaycastHit.h"
 #include "weapons/Target.h"
 
 namespace ail {
+
+struct ObjectTemplate;
 
 class AudioClip;
 class AudioSource;
@@ -221,6 +222,12 @@ class Airplane : public Target {
   void UpdateEnginePitch();
 
   void Explode() override;
+  // A wreck lies on the ground: a hull pushed into it by a crash (faster than the physics can
+  // stop in one step) comes back up onto the surface. Over the sea the probe meets the water
+  // first and nothing changes, so there a wreck sinks.
+  void RestOnGround();
+  // The burnt look of a destroyed aircraft on every one of its models, or back to the intact one.
+  void ShowWreck(bool wrecked);
   // The arrester-wire catch; true when the trigger was a wire that caught the hook.
   bool CatchWire(Collider& other);
   // The player's bomb-aim marker follows the predicted impact point (every frame).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "aircraft/Airplane.h"
 #include "aircraft/PlaneShadow.h"
@@ -13,6 +14,8 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "weapons/DamageEffects.h"
 
 namespace ail {
@@ -30,6 +33,8 @@ constexpr int kGroundLayer = 9;
 constexpr int kWheelsUpLayer = 2;
 constexpr int kPlayerLayer = 10;
 constexpr int kShipRam = 500;            // × bStrength: an aircraft crashing into a ship hits it
+constexpr float kSinkTolerance = 0.25f;   // m of hull below the ground left to the physics' contact
+constexpr glm::vec3 kBurnt{0.3f, 0.27f, 0.25f};  // tint of a wreck's models
 
 void Show(const Ref<GameObject>& part, bool shown) {
   if (GameObject* p = part.get()) p->SetActive(shown);
@@ -59,6 +64,7 @@ void Airplane::Explode() {
     engineSound->pitch = 0.8f;
     if (B) engineSound->Play();
   }
+  ShowWreck(true);
   SpawnDeathEffects();
   if (!isPlayer()) SetEnemyBar(GCtrl.get(), 0);
   RemoveOrRespawn(*this);
@@ -83,15 +89,43 @@ void Airplane::WaterCrashTest() {
   isDead = true;
   if (isPlayer() && GCtrl) Show(GCtrl->mark, false);
   Show(shadow, false);
+  ShowWreck(true);
   glm::vec3 p = transform().position();
   SpawnEffectAt(engine(), splash, {p.x, 0, p.z});
   RemoveOrRespawn(*this);
 }
 
+void Airplane::RestOnGround() {
+  Collider* hull = nullptr;
+  for (auto& c : collisions)
+    if (Collider* candidate = c.get(); candidate && candidate->enabled() && !hull) hull = candidate;
+  RaycastHit ground;
+  if (!hull || !body_ || !ProbeGround(engine(), transform().position(), ground)) return;
+  if (!ground.colliderObject || ground.colliderObject->layer() != kGroundLayer) return;
+  float sunk = ground.point.y - hull->bounds().min.y;
+  if (sunk <= kSinkTolerance) return;
+  transform().SetPosition(transform().position() + glm::vec3(0, sunk, 0));
+  glm::vec3 v = body_->velocity();
+  if (v.y < 0) body_->SetVelocity({v.x, 0, v.z});
+}
+
+void Airplane::ShowWreck(bool wrecked) {
+  std::vector<MeshRenderer*> models;
+  gameObject().GetComponentsInChildren(models, true);
+  glm::vec3 tint = wrecked ? kBurnt : glm::vec3(1.0f);
+  for (MeshRenderer* m : models) {
+    Material& own = m->InstanceMaterial();
+    own.color = glm::vec4(tint, own.color.a);
+  }
+}
+
 // ---- contacts and triggers --------------------------------------------------------------------
 
 void Airplane::OnContactBegin(const Contact& contact) {
-  if (isDead) return;
+  if (isDead) {
+    RestOnGround();
+    return;
+  }
   glm::vec3 v = contact.relativeVelocity;
   float closing = contact.points.empty() ? 0.0f : glm::dot(v, contact.points[0].normal);
   bool gearDown = gearState == 2;
@@ -113,11 +147,13 @@ void Airplane::OnContactBegin(const Contact& contact) {
       cam->TargetCamCount = 4;
     }
   Explode();
+  RestOnGround();  // before the frame shows the hull pushed into the ground by the crash
   if (GameObject* other = contact.otherObject)
     if (Target* ship = TargetOfType(*other, "TargetShip")) ship->Hit(kShipRam * bStrength, this);
 }
 
 void Airplane::OnContactStay(const Contact& contact) {
+  if (isDead) RestOnGround();
   if (contact.otherCollider && contact.otherCollider->layer() == kGroundLayer && gearState == 2) grounded = true;
 }
 
@@ -142,6 +178,7 @@ void Airplane::Reborn() {
   blood = fullblood;
   isDead = false;
   isWater = false;
+  ShowWreck(false);
   GameObject* point = rebornPoint.get();
   if (!point) return;
   const Transform& at = point->transform();

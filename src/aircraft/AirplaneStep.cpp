@@ -1,6 +1,6 @@
 // The flight model: one physics step of an aircraft, in this order:
-//   turret targets and clearance; (hangar display stops) control; dead aircraft lose the
-//   controls; wheels (player); gear request; respawn countdown; gun cycle; speed read-outs;
+//   turret targets and clearance; (hangar display stops) a wreck kept out of the ground;
+//   control; dead aircraft lose the controls; wheels (player); gear request; respawn countdown; gun cycle; speed read-outs;
 //   forces; stick clamp; torques; apply (one velocity change in body axes, one torque in world
 //   axes); arrester hook; water crash test; gear animation end; weapons release; vapour trails;
 //   engine pitch.
@@ -43,6 +43,7 @@ void Airplane::PhysicsStep() {
   SelectEnemy();
   UpdateClearance();
   if (isMenu) return;
+  if (isDead) RestOnGround();
   UpdateControl();
   if (isDead) {
     joystick = glm::vec3(0.0f);

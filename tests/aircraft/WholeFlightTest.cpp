@@ -1,7 +1,6 @@
 // Every aircraft, from the runway: take-off at full throttle, climb above 300 m, level flight,
-// descent and landing, flown with the real physics through the touch controls. A seaplane rides
-// on its floats below 3 m, over the runway as over water, so it rests afloat instead of on its
-// wheels.
+// descent and landing, flown with the real physics through the touch controls. The field stands
+// above the sea, so the seaplane rolls on its wheels like the others and never meets the water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,8 +32,7 @@ TEST_P(WholeFlightTest, TakesOffClimbsHoldsLevelAndLands) {
   // Settle on the wheels first; the resting height is the reference for the landing.
   for (int k = 0; k < 60; ++k) session.Step({});
   const float ground = plane->transform().position().y;
-  auto atRest = [&] { return plane->isSeaplane ? plane->waterFactor > 0 : plane->grounded; };
-  ASSERT_TRUE(atRest()) << "standing on its wheels";
+  ASSERT_TRUE(plane->grounded) << "standing on its wheels";
 
   test::TestPilot pilot;
   float top = 0;
@@ -44,6 +42,7 @@ TEST_P(WholeFlightTest, TakesOffClimbsHoldsLevelAndLands) {
   for (; steps < kMaxSteps && pilot.phase() != test::Phase::Done; ++steps) {
     session.Step(pilot.Fly(*plane, ground));
     ASSERT_FALSE(plane->isDead) << "step " << steps << " in phase " << static_cast<int>(pilot.phase());
+    ASSERT_EQ(plane->waterFactor, 0) << "step " << steps << ": no water on the field";
     float y = plane->transform().position().y - ground;
     top = std::max(top, y);
     if (pilot.phase() == test::Phase::Level) {
@@ -55,7 +54,7 @@ TEST_P(WholeFlightTest, TakesOffClimbsHoldsLevelAndLands) {
   EXPECT_GT(top, 300.0f);
   EXPECT_GT(levelLow, 290.0f);
   EXPECT_LT(levelHigh - levelLow, 60.0f) << "level flight holds its height";
-  EXPECT_TRUE(atRest());
+  EXPECT_TRUE(plane->grounded);
   EXPECT_EQ(plane->gearState, 2);
   EXPECT_LT(plane->relativeSpeed.z, 0.5f);
 }

@@ -73,6 +73,7 @@ PLANES = [
 ]
 
 GEAR_CLIP = 2.0  # s: the gear clips' length; their movement ends by then
+FLOAT_X = 1.6    # m: a seaplane's floats either side of the centre line
 
 
 def v(*xs):
@@ -111,6 +112,44 @@ def model(*shapes):
     return {"type": "ProceduralModel", "shapes": list(shapes)}
 
 
+def wing_layout(p):
+    """Where the wing sits along the fuselage and its root chord."""
+    L = p["length"]
+    heavy = p["kind"] in ("bomber", "transport")
+    wing_z = 0.1 * L if p["kind"] in ("fighter", "seaplane") else 0.05 * L
+    chord = 0.2 * L if not heavy else 0.17 * L
+    return wing_z, chord
+
+
+def propeller_hubs(p):
+    """(hub position, blade length, spin axis) of every propeller, or of the rotors of a hover type."""
+    L = p["length"]
+    heavy = p["kind"] in ("bomber", "transport")
+    wing_z, chord = wing_layout(p)
+    if p["kind"] == "hover":
+        return [((x, 1.5, wing_z), 6.0, (0, 1, 0)) for x in p["engines"]]
+    blade = 2.6 if not heavy else 3.6
+    return [((x, 0, (0.5 * L if x == 0 else wing_z + 0.6 * chord) + 0.1), blade, (0, 0, 1)) for x in p["engines"]]
+
+
+def propeller(root, name, at, blade, axis):
+    """A propeller part: two crossed blades that turn about `axis`, and the disc shown when fast."""
+    dark = (0.15, 0.15, 0.16)
+    if axis == (0, 0, 1):
+        blades = [shape("box", (0, 0, 0), (0, 0, 0), dark, size=(blade, 0.2, 0.06)),
+                  shape("box", (0, 0, 0), (0, 0, 90), dark, size=(blade, 0.2, 0.06))]
+        disc = shape("cylinder", (0, 0, 0), (90, 0, 0), dark, radius=blade / 2, height=0.04)
+    else:
+        blades = [shape("box", (0, 0, 0), (0, 0, 0), dark, size=(blade, 0.08, 0.35)),
+                  shape("box", (0, 0, 0), (0, 90, 0), dark, size=(blade, 0.08, 0.35))]
+        disc = shape("cylinder", (0, 0, 0), (0, 0, 0), dark, radius=blade / 2, height=0.04)
+    path = root + "/" + name
+    return part(name, at, components=[{"type": "Propeller", "blades": ref(path + "/Blades"), "disc": ref(path + "/Disc"),
+                                       "axis": list(axis)}],
+                children=[part("Blades", (0, 0, 0), components=[model(*blades)]),
+                          part("Disc", (0, 0, 0), components=[model(disc)])])
+
+
 def body_model(p, hull_h):
     """The fixed airframe: fuselage, nose, canopy, wings, tail, engines, floats, turrets."""
     L, S, W = p["length"], p["span"], p["body"]
@@ -118,8 +157,7 @@ def body_model(p, hull_h):
     dark = (0.15, 0.15, 0.16)
     glass = (0.55, 0.7, 0.8)
     heavy = p["kind"] in ("bomber", "transport")
-    wing_z = 0.1 * L if p["kind"] in ("fighter", "seaplane") else 0.05 * L
-    chord = 0.2 * L if not heavy else 0.17 * L
+    wing_z, chord = wing_layout(p)
     out = [
         shape("cylinder", (0, 0, 0), (90, 0, 0), main, radius=W / 2, height=L * 0.8),
         shape("cone", (0, 0, -0.45 * L), (-90, 0, 0), main, radius=W / 2, height=L * 0.15),
@@ -135,23 +173,18 @@ def body_model(p, hull_h):
     for x in fin_x:
         out.append(shape("wing", (x, W * 0.3, -0.44 * L), (0, 0, 90), main, root=0.1 * L, tip=0.05 * L,
                          span=0.09 * L + (0.6 if heavy else 0), thickness=0.1, sweep=20))
-    if p["kind"] == "hover":  # tilting rotor pods on the wing tips
+    if p["kind"] == "hover":  # tilting rotor pods on the wing tips; the rotors are parts of their own
         for x in p["engines"]:
             out.append(shape("cylinder", (x, 0.3, wing_z), (0, 0, 0), accent, radius=0.6, height=2.2))
-            out.append(shape("box", (x, 1.5, wing_z), (0, 0, 0), dark, size=(6.0, 0.08, 0.35)))
-            out.append(shape("box", (x, 1.5, wing_z), (0, 90, 0), dark, size=(6.0, 0.08, 0.35)))
-    else:
+    else:  # engine nacelles and spinners; the propellers are parts of their own
         for x in p["engines"]:
             z = 0.5 * L if x == 0 else wing_z + 0.6 * chord
             if x != 0:
                 out.append(shape("cylinder", (x, -0.05, wing_z + 0.2 * chord), (90, 0, 0), main, radius=0.5 + 0.2 * heavy,
                                  height=0.55 * chord + 1.0))
             out.append(shape("cone", (x, 0, z), (90, 0, 0), accent, radius=0.35 + 0.15 * heavy, height=0.7))
-            blade = 2.6 if not heavy else 3.6
-            out.append(shape("box", (x, 0, z + 0.1), (0, 0, 0), dark, size=(blade, 0.2, 0.06)))
-            out.append(shape("box", (x, 0, z + 0.1), (0, 0, 90), dark, size=(blade, 0.2, 0.06)))
     if p["kind"] == "seaplane":
-        for x in (-1.6, 1.6):
+        for x in (-FLOAT_X, FLOAT_X):
             out.append(shape("cylinder", (x, -1.6, 0.1), (90, 0, 0), accent, radius=0.35, height=L * 0.6))
             out.append(shape("box", (x, -0.95, 0.6), (0, 0, 0), dark, size=(0.12, 1.1, 0.12)))
             out.append(shape("box", (x, -0.95, -0.9), (0, 0, 0), dark, size=(0.12, 1.1, 0.12)))
@@ -179,14 +212,15 @@ def build(index, p):
     travel = 0.35 if not heavy else 0.5
     depth = 1.2 if not heavy else 2.4  # m from the origin down to the ground at rest
     main_x = max(1.2, 0.17 * S) if p["kind"] != "heavy" else abs(p["engines"][0])
+    if p["kind"] == "seaplane":  # beaching wheels under the floats, which stay clear of the ground
+        depth, main_x = 2.3, FLOAT_X
     if p["gear"] == "tail":
         main_z, third_z = (0.55 if not heavy else 1.6), -0.45 * L
         r_third, travel_third = (0.22 if not heavy else 0.4), (0.2 if not heavy else 0.3)
-        ground_pitch = 5.0  # degrees nose up on the ground
     else:
         main_z, third_z = (-0.9 if not heavy else -1.6), 0.36 * L
         r_third, travel_third = r_main * 0.8, travel
-        ground_pitch = 0.0
+    ground_pitch = p.get("ground_pitch", 5.0 if p["gear"] == "tail" else 4.0)  # degrees nose up at rest
     rise = (main_z - third_z) * math.tan(math.radians(ground_pitch))
 
     def top(d, r, t):  # suspension top for a wheel touching at depth d, 45 % compressed
@@ -210,9 +244,8 @@ def build(index, p):
     colliders = [ref(n + "/Hull"), ref(n + "/HullGear")]
 
     # Moving surfaces.
-    wing_z = 0.1 * L if p["kind"] in ("fighter", "seaplane") else 0.05 * L
+    wing_z, chord = wing_layout(p)
     accent = p["colors"][1]
-    chord = 0.2 * L if not heavy else 0.17 * L
     wing_y = -0.15 * W + 0.3
     surface = lambda w, d: [model(shape("box", (0, 0, -d / 2), (0, 0, 0), accent, size=(w, 0.08, d)))]
     children += [
@@ -232,6 +265,8 @@ def build(index, p):
         children.append(part("Gun%d" % k, g))
         children.append(part("GunFire%d" % k, g, active=False))
     gun_phase = [k % 5 for k in range(len(guns))]
+    for k, (at, blade, axis) in enumerate(propeller_hubs(p)):
+        children.append(propeller(n, "Propeller%d" % k, at, blade, axis))
 
     # Gear struts: each carries its visible wheel; the suspension wheels are separate objects that
     # the gear animation leaves alone.
@@ -281,7 +316,7 @@ def build(index, p):
         children.append(part("Hook", (0, -0.5, -0.42 * L)))
     floats = []
     if p["kind"] == "seaplane":
-        for k, (x, z) in enumerate([(-1.6, 1.8), (1.6, 1.8), (-1.6, -1.6), (1.6, -1.6)]):
+        for k, (x, z) in enumerate([(-FLOAT_X, 1.8), (FLOAT_X, 1.8), (-FLOAT_X, -1.6), (FLOAT_X, -1.6)]):
             children.append(part("Float%d" % k, (x, -1.6, z)))
             floats.append(ref(n + "/Float%d" % k))
 

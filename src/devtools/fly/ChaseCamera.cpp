@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "aircraft/Airplane.h"
+#include "aircraft/PlaneShadow.h"
+#include "aircraft/Propeller.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace ail {
+
+namespace {
+constexpr float kProbeFrom = 1000;  // m above the camera: finds the surface even from below it
+}  // namespace
 
 AIL_REGISTER_COMPONENT(ChaseCamera, Behaviour) {
   f.Add("follow", &ChaseCamera::follow);
@@ -14,6 +21,12 @@ AIL_REGISTER_COMPONENT(ChaseCamera, Behaviour) {
 
 void ChaseCamera::OnFrame() {
   Airplane* plane = target.get();
+  Airplane* hidden = cockpit ? plane : nullptr;
+  if (inCockpit_.get() != hidden) {
+    if (Airplane* shown = inCockpit_.get()) ShowPropellers(shown->gameObject(), true);
+    if (hidden) ShowPropellers(hidden->gameObject(), false);
+    inCockpit_ = hidden;
+  }
   if (!plane) return;
   const Transform& t = plane->transform();
   if (cockpit) {
@@ -30,7 +43,16 @@ void ChaseCamera::OnFrame() {
   placed_ = true;
   glm::vec3 at = transform().position();
   transform().SetPosition(at + (goal - at) * k);
+  KeepAboveGround();
   transform().LookAt(t.position() + f * 10.0f);
+}
+
+void ChaseCamera::KeepAboveGround() {
+  glm::vec3 p = transform().position();
+  RaycastHit ground;
+  if (!ProbeGround(engine(), p + glm::vec3(0, kProbeFrom, 0), ground)) return;
+  float lowest = ground.point.y + kGroundClearance;
+  if (p.y < lowest) transform().SetPosition({p.x, lowest, p.z});
 }
 
 }  // namespace ail

@@ -35,7 +35,7 @@ void AddGround(Engine& engine) {
   field->heights.assign(4, 0.0f);
   GameObject* ground = engine.CreateObject("Ground");
   ground->SetLayer(kGroundLayer);
-  ground->transform().SetPosition({-kFieldSize / 2, 0, -kFieldSize / 2});
+  ground->transform().SetPosition({-kFieldSize / 2, FlightSession::kFieldTop, -kFieldSize / 2});
   auto* collider = ground->AddComponent<TerrainCollider>();
   collider->terrainData = field;
   collider->SetFriction(0.8f);
@@ -112,18 +112,22 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   plane->calibrate = gc->calibrate;
   gc->player = plane;
   if (auto* chase = dynamic_cast<ChaseCamera*>(gc->GameCam.get())) chase->target = plane;
-  if (GameData::planeData.empty()) GameData::Init();
+  // The field's controller has built the catalogue and loaded the player's save (the start rule).
+  if (static_cast<size_t>(planeNumber) >= GameData::planeData.size()) {
+    error = "the aircraft catalogue has not been built";
+    return false;
+  }
   const std::vector<float>& spec = GameData::planeData[static_cast<size_t>(planeNumber)].spec;
   plane->InitSpec(spec[0], spec[1], spec[2], spec[3]);
 
   if (inAir) {
-    object->transform().SetPositionAndRotation({0, kAirAltitude, kRunwayStartZ}, glm::quat(1, 0, 0, 0));
+    object->transform().SetPositionAndRotation({0, kFieldTop + kAirAltitude, kRunwayStartZ}, glm::quat(1, 0, 0, 0));
     plane->SetGearUp();
     if (Rigidbody* body = plane->body()) body->SetVelocity({0, 0, kAirSpeed});
     if (auto* s = throttle_.get()) s->SetValue(0.6f);
   } else {
     const glm::vec3& g = plane->GroundOffset;
-    object->transform().SetPositionAndRotation({0, g.y, kRunwayStartZ}, Euler({g.x, 0, 0}));
+    object->transform().SetPositionAndRotation({0, kFieldTop + g.y, kRunwayStartZ}, Euler({g.x, 0, 0}));
     plane->SetGearDown();
   }
   return true;

@@ -2,8 +2,9 @@
 // A flight on the test field: loads the "TestField" scene, lays the flat ground (24 km square,
 // top at y = 0, layer 9) under it, places one player aircraft at the
 // start of the runway with its gear down (or in the air, gear up, at cruise speed) and drives the
-// touch controls from ControlFrames, one per physics step. The app's --fly command and the
-// aircraft tests fly through it.
+// touch controls from ControlFrames, one per physics step. The field's GameControl follows the
+// start rule, so a flight plays on the player's stored save like any mission. The app's --fly
+// command and the aircraft tests fly through it.
 #include <filesystem>
 #include <string>
 
@@ -23,8 +24,9 @@ class Slider;
 class FlightSession {
  public:
   static constexpr const char* kScene = "TestField";
+  static constexpr float kFieldTop = 10;         // m above the sea; the scene's models stand on it
   static constexpr float kRunwayStartZ = -1700;  // m along the runway
-  static constexpr float kAirAltitude = 500;     // m, for a start in the air
+  static constexpr float kAirAltitude = 500;     // m above the field, for a start in the air
   static constexpr float kAirSpeed = 80;         // m/s
 
   explicit FlightSession(Engine& engine) : engine_(engine) {}
