@@ -1,8 +1,11 @@
 // The effect pool: a spent impact effect comes back, reset, at the new point instead of a new copy;
 // one whose end has not come is never handed out, and a handle to a spent one reaches nothing; a
-// scene unload empties the pool.
+// scene unload empties the pool. The shipped impact effects are big and long enough to be seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -10,7 +13,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Template.h"
+#include "content/ContentLoader.h"
+#include "platform/audio/synth/SoundBank.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/null/NullBackend.h"
+#include "weapons/Bomb.h"
+#include "weapons/BulletPool.h"
 #include "weapons/DamageEffects.h"
 #include "weapons/EffectPool.h"
 
@@ -163,6 +177,99 @@ TEST_F(EffectReuse, ASceneUnloadEmptiesThePool) {
   EXPECT_EQ(engine.objectCount(), 1u) << "a new copy";
   EXPECT_EQ(StepsUntilEnded(fresh), 30);
   EXPECT_EQ(pool().spare(), 1u) << "and the pool works on in the new scene";
+}
+
+// The shipped bullet and bomb strike the ground in front of a camera `range` metres away, with the
+// whole game loop running (physics, effect pool, particles, renderer). What is drawn is measured as
+// a player sees it: how many pixels tall the effect stands on screen and how opaque it is.
+class ShippedImpacts : public ::testing::Test {
+ protected:
+  ShippedImpacts() {
+    content::InstallLoaders(engine.assets(), std::filesystem::path(AILERON_SOURCE_DIR) / "assets");
+    SoundBank::Install(engine.assets());
+    auto b = std::make_unique<NullBackend>();
+    backend = b.get();
+    backend->RecordDraws(true);
+    engine.AddSystem(std::make_unique<PhysicsWorld>());
+    engine.AddSystem(std::make_unique<RenderSystem>(std::move(b)));
+    GameObject* ground = engine.CreateObject("Ground");
+    ground->SetLayer(9);
+    ground->transform().SetPosition({0, -5, 0});
+    ground->AddComponent<BoxCollider>()->size = {4000, 10, 4000};
+    ground->GetComponent<BoxCollider>()->RefreshShape();
+  }
+  void PlaceCamera(float range) {
+    GameObject* eye = engine.CreateObject("Camera");
+    eye->transform().SetPositionAndRotation({0, range * 0.3f, -range}, glm::quatLookAtLH(glm::normalize(glm::vec3(0, -0.3f, 1)), {0, 1, 0}));
+    camera = eye->AddComponent<Camera>();
+    camera->farClipPlane = 12000;
+  }
+  struct Sight {
+    float pixelsTall = 0;  // of everything drawn this frame, on screen
+    float alpha = 0;       // the most opaque vertex
+    bool additive = false; // glowing sparks or flame among it
+  };
+  Sight Frame() {
+    engine.RunFrame(1.0f / 30.0f);
+    Sight s;
+    float top = -1e9f, bottom = 1e9f;
+    for (size_t k = 0; k < backend->dynamicCallCount(); ++k) {
+      const NullBackend::DynamicCall& call = backend->dynamicCalls()[k];
+      s.additive = s.additive || call.material->blend == BlendMode::Additive;
+      for (const DynamicVertex& v : call.vertices) {
+        const glm::vec3 p = camera->WorldToScreenPoint(v.position);
+        top = std::max(top, p.y);
+        bottom = std::min(bottom, p.y);
+        s.alpha = std::max(s.alpha, v.color.a);
+      }
+    }
+    s.pixelsTall = std::max(top - bottom, 0.0f);
+    return s;
+  }
+  // Seconds from now for which the frames show at least `pixels` of something at least 0.2 opaque.
+  float SecondsSeen(float pixels, bool* glowed = nullptr) {
+    int frames = 0;
+    for (int k = 0; k < 30 * 20; ++k) {
+      const Sight s = Frame();
+      if (glowed && k < 6) *glowed = *glowed || s.additive;
+      if (s.pixelsTall < pixels || s.alpha < 0.2f) break;
+      ++frames;
+    }
+    return frames / 30.0f;
+  }
+
+  Engine engine;
+  NullBackend* backend = nullptr;
+  Camera* camera = nullptr;
+};
+
+TEST_F(ShippedImpacts, ABulletStrikeSparksAndLeavesAPuffForAWhile) {
+  PlaceCamera(300);
+  auto bullet = engine.assets().Get<ObjectTemplate>("Weapons/Bullet");
+  ASSERT_NE(bullet, nullptr) << engine.assets().lastError();
+  BulletPool::Fire(engine, bullet, {0, 40, -60}, glm::quatLookAtLH(glm::normalize(glm::vec3(0, -40, 60)), {0, 1, 0}));
+  for (int k = 0; k < 3; ++k) engine.RunFrame(1.0f / 30.0f);  // flight: the strike comes in the second step
+  bool sparks = false;
+  // 6 px at 300 m: a puff some 3 m across.
+  EXPECT_GE(SecondsSeen(6, &sparks), 1.5f);
+  EXPECT_TRUE(sparks);
+}
+
+TEST_F(ShippedImpacts, ABombBlastIsAFireballAndSmokeSeenFromAKilometreForSeconds) {
+  PlaceCamera(1000);
+  auto tree = engine.assets().Get<ObjectTemplate>("Weapons/Bomb");
+  ASSERT_NE(tree, nullptr) << engine.assets().lastError();
+  GameObject* o = engine.Instantiate(*tree, {0, 30, 0}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(o, nullptr);
+  Bomb* bomb = o->GetComponent<Bomb>();
+  o->GetComponent<Rigidbody>()->SetVelocity({0, -40, 0});
+  Ref<Bomb> falling = bomb;
+  for (int k = 0; k < 60 && falling && falling->state == 0; ++k) engine.RunFrame(1.0f / 30.0f);
+  ASSERT_TRUE(falling && falling->state == 1) << "the bomb reaches the ground";
+  bool flame = false;
+  // 15 px at 1 km: some 25 m of fire and smoke.
+  EXPECT_GE(SecondsSeen(15, &flame), 6.0f);
+  EXPECT_TRUE(flame);
 }
 
 }  // namespace

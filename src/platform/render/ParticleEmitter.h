@@ -5,8 +5,8 @@
 //
 // A cycle lasts `duration` seconds: `burstCount` particles at its start, then `emissionRate` per
 // second; with `looping` the cycles repeat, otherwise the system stops after one (live particles
-// finish). A `preset` ("explosion", "smokeColumn", "waterSplash", "flakPuff", "tyreSmoke",
-// "muzzleFlash", "tracer") sets every other field when it is read or applied; fields listed with it
+// finish). A `preset` ("explosion", "blastSmoke", "smokeColumn", "waterSplash", "flakPuff",
+// "sparks", "impactDust", "tyreSmoke", "muzzleFlash", "tracer") sets every other field when it is read or applied; fields listed with it
 // in a content file then adjust it.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
