@@ -75,6 +75,47 @@ TEST_F(PhysicsStepTest, GearRetractsOverTheClipAndIgnoresRequestsMeanwhile) {
   EXPECT_NEAR(steps, 60, 2) << "the clip takes 2 s";
 }
 
+// The field stands above the sea, so sliding in on the belly there is a landing on land: the
+// aircraft is intact and dry, as a land aircraft would be. (On a field at sea level it counted
+// as a ditching below 1 m.)
+TEST_F(PhysicsStepTest, AGentleBellyLandingOnTheFieldIsNoDitching) {
+  for (int number : {0, 5, 10}) {
+    Engine local;
+    FlightSession flight(local);
+    const auto assets = std::filesystem::path(AILERON_SOURCE_DIR) / "assets";
+    content::InstallLoaders(local.assets(), assets);
+    std::string error;
+    ASSERT_TRUE(FlightSession::RegisterField(local, assets, error)) << error;
+    ASSERT_TRUE(flight.Start(number, true, error)) << error;
+    flight.control()->frame_i = 90;
+    Airplane* p = flight.plane();
+    p->transform().SetPositionAndRotation({0, FlightSession::kFieldTop + 2, 0}, glm::quat(1, 0, 0, 0));
+    float belly = p->collisions[0]->bounds().min.y;  // the hull's underside
+    p->transform().SetPosition({0, FlightSession::kFieldTop + 2 + (FlightSession::kFieldTop + 0.05f - belly), 0});
+    p->body()->SetVelocity({0, -1, 40});  // settling at 1 m/s: gentle on the belly
+    for (int k = 0; k < 450; ++k) flight.Step({});
+    EXPECT_FALSE(p->isDead) << "aircraft " << number;
+    EXPECT_FALSE(p->isWater) << "aircraft " << number;
+    EXPECT_EQ(p->waterFactor, 0) << "aircraft " << number;
+    EXPECT_LT(p->transform().position().y, FlightSession::kFieldTop + 2) << "aircraft " << number << " on its belly";
+    EXPECT_LT(glm::length(p->body()->velocity()), 1.0f) << "aircraft " << number << " slid to a stop";
+  }
+}
+
+TEST_F(PhysicsStepTest, TheSeaplaneStandsAndRollsOnItsWheelsOnLand) {
+  Place(5);
+  ASSERT_TRUE(plane->isSeaplane);
+  EXPECT_TRUE(plane->grounded);
+  EXPECT_EQ(plane->waterFactor, 0);
+  for (GameObject* f : {plane->floats.front().get(), plane->floats.back().get()})
+    EXPECT_GT(f->transform().position().y, FlightSession::kFieldTop) << "the floats clear the ground";
+  RollAt(10);
+  for (int k = 0; k < 30; ++k) session.Step({.throttle = 0.2f});
+  EXPECT_TRUE(plane->grounded);
+  EXPECT_EQ(plane->waterFactor, 0);
+  EXPECT_GT(plane->relativeSpeed.z, 9.0f) << "rolling like a land aircraft";
+}
+
 TEST_F(PhysicsStepTest, FloatBelowTheWaterLiftsASeaplaneAtAnyHeight) {
   engine.AddSystem(std::make_unique<PhysicsWorld>());
   GameObject* o = engine.CreateObject("seaplane");

@@ -25,14 +25,16 @@ constexpr int kWheelsUpLayer = 2;  // wheels on this layer meet nothing
 constexpr int kPlaneCount = 14;
 constexpr int kGroundLayer = 9;
 constexpr float kFieldSize = 24000;  // m on a side, centred on the runway
+constexpr int kFieldSamples = 481;   // per side: 50 m cells
 
 // The flat ground of the field as one terrain: ray casts (the wheels) stay exact over the whole
-// field, which they do not against a box this large.
+// field, which they do not against a box this large. Cells of 100 m keep the hull's contacts
+// exact too: against two triangles 24 km across a belly or a wreck sank through the ground.
 void AddGround(Engine& engine) {
   auto field = std::make_shared<HeightField>();
-  field->columns = field->rows = 2;
+  field->columns = field->rows = kFieldSamples;
   field->size = {kFieldSize, kFieldSize};
-  field->heights.assign(4, 0.0f);
+  field->heights.assign(static_cast<size_t>(kFieldSamples) * kFieldSamples, 0.0f);
   GameObject* ground = engine.CreateObject("Ground");
   ground->SetLayer(kGroundLayer);
   ground->transform().SetPosition({-kFieldSize / 2, FlightSession::kFieldTop, -kFieldSize / 2});
