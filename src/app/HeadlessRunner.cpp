@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputScript.h"
 
 namespace ail::app {
@@ -16,18 +17,18 @@ int RunHeadless(const Options& options) {
   std::string error;
   auto session = Session::Open(options, false, error);
   if (!session) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    LogError("aileron", "{}", error);
     return 1;
   }
   Engine& engine = session->engine();
   InputScript script;
   if (options.input && !InputScript::Load(*options.input, script, error)) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    LogError("aileron", "{}", error);
     return 2;
   }
   const int scene = ResolveScene(engine, options, error);
   if (scene < 0) {
-    std::fprintf(stderr, "aileron: %s\n", error.c_str());
+    LogError("aileron", "{}", error);
     return 2;
   }
   const long long steps =
