@@ -1,5 +1,6 @@
 // The `aileron` program: the windowed game, the headless runner and the support commands.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv) {
   using namespace ail::app;
+  // A message repeated up to the end still gets its count written.
+  std::atexit([] { ail::FlushLog(); });
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   // The flight options are the aircraft module's; a sub-command's own words are left alone.

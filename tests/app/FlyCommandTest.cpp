@@ -49,7 +49,7 @@ TEST_F(ScriptedRun, BadScriptFilesAreRefusedBeforeTheRunWithTheirName) {
     std::string file, error;
   } cases[] = {
       {true, far, "aileron: " + far + ": line 2: the step must be a whole number from 0 to 1000000000"},
-      {true, "/dev/zero", "aileron: \"/dev/zero\" is larger than"},
+      {true, "/dev/zero", "aileron: cannot load controls: \"/dev/zero\" is larger than"},
       {true, dir_.path().string(), "Is a directory"},
       {false, "/dev/zero", "aileron: cannot load input script: \"/dev/zero\" is larger than"},
       {false, dir_.path().string(), "Is a directory"},

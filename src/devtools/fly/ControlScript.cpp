@@ -69,8 +69,12 @@ std::optional<ControlScript> ControlScript::Parse(std::string_view text, std::st
 }
 
 std::optional<ControlScript> ControlScript::Load(const std::string& path, std::string& error) {
-  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, kMaxFileBytes, &error);
-  if (!bytes) return std::nullopt;
+  std::string why;
+  std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, kMaxFileBytes, &why);
+  if (!bytes) {
+    error = "cannot load controls: " + why;
+    return std::nullopt;
+  }
   std::optional<ControlScript> script =
       Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
   if (!script) error = fmt::format("{}: {}", path, error);
