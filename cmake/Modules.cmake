@@ -16,32 +16,19 @@ if(AILERON_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Lists SOURCES (paths relative to the calling folder) or, while a folder has no list yet, every
-# .cpp matching the patterns.
-function(aileron_sources out)
-  if(ARG_SOURCES)
-    set(${out} ${ARG_SOURCES} PARENT_SCOPE)
-  else()
-    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE patterns)
-    file(GLOB found CONFIGURE_DEPENDS ${patterns})
-    set(${out} ${found} PARENT_SCOPE)
-  endif()
-endfunction()
-
 # aileron_module(NAME SOURCES file... DEPS dep... PRIVATE_DEPS dep...) builds the static library
 # aileron_NAME. Include paths are rooted at src/, so code includes "platform/core/Scene.h".
 # Component types are registered by each module's Register...Components() (ComponentDecl.h), not
 # by static initialisers, so nothing here depends on which objects the linker keeps.
 function(aileron_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  aileron_sources(sources *.cpp */*.cpp)
-  if(NOT sources)  # headers only
+  if(NOT ARG_SOURCES)  # headers only
     add_library(aileron_${name} INTERFACE)
     target_include_directories(aileron_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(aileron_${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(aileron_${name} STATIC ${sources})
+  add_library(aileron_${name} STATIC ${ARG_SOURCES})
   target_include_directories(aileron_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(aileron_${name} PRIVATE ${AILERON_WARNINGS})
   target_link_libraries(aileron_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -51,8 +38,7 @@ endfunction()
 # registers every component type) and registers each GoogleTest case with CTest.
 function(aileron_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  aileron_sources(sources *.cpp)
-  add_executable(test_${name} ${sources})
+  add_executable(test_${name} ${ARG_SOURCES})
   target_compile_options(test_${name} PRIVATE ${AILERON_WARNINGS})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} aileron_test_main GTest::gtest GTest::gmock)
@@ -66,8 +52,7 @@ endfunction()
 # Benchmarks are built with everything else and run on demand, never by CTest.
 function(aileron_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  aileron_sources(sources *.cpp)
-  add_executable(bench_${name} ${sources})
+  add_executable(bench_${name} ${ARG_SOURCES})
   target_compile_options(bench_${name} PRIVATE ${AILERON_WARNINGS})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/bench/support)
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} aileron_bench_main benchmark::benchmark)
