@@ -40,6 +40,7 @@ TEST_F(BulletFlight, FliesAThousandMetresPerSecondForThirtyOneSteps) {
 
 TEST_F(BulletFlight, HitsTheFirstTargetWithItsStrengthAndOwnerLeavingAPuff) {
   Target* truck = PlaceTarget("Truck", {0, 100, 200}, 2);
+  Box("Hull", {0, 100, 0}, {2, 2, 2})->transform().SetParent(&shooter->transform());  // fired from inside it
   Ref<Bullet> b = Fire({0, 100, 0}, shooter);
   Steps(8);
   EXPECT_FALSE(b);
