@@ -39,8 +39,8 @@ class ControlScript {
 
   // Parses a whole script; on a mistake returns nullopt with `error` naming the line.
   static std::optional<ControlScript> Parse(std::string_view text, std::string& error);
-  // Reads and parses the file at `path` (a regular file of at most kMaxFileBytes); on a mistake
-  // returns nullopt with `error` naming the file (and the line).
+  // Reads and parses the file at `path` (at most kMaxFileBytes, never reading more); nullopt with
+  // `error` naming the file (and the line) when it is missing, a directory, too long or bad.
   static std::optional<ControlScript> Load(const std::string& path, std::string& error);
 
   // The controls at `step`: the last line at or before it, with presses only on their own step.

@@ -42,8 +42,8 @@ class InputScript {
 
   // Returns false with `error` = "line N: ..." on the first bad line; `out` is left untouched.
   static bool Parse(std::string_view text, InputScript& out, std::string& error);
-  // Reads and parses the regular file at `path`; false with `error` naming the file (and the line)
-  // when it is missing, not a file, longer than kMaxFileBytes or bad.
+  // Reads and parses the file at `path`; false with `error` naming the file (and the line) when it
+  // is missing, a directory, longer than kMaxFileBytes (never reading more) or bad.
   static bool Load(const std::string& path, InputScript& out, std::string& error);
 
   // Applies, in file order, every event due at or before `seconds` that was not applied yet.
