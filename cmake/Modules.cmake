@@ -6,6 +6,7 @@ if(AILERON_WERROR)
 endif()
 if(AILERON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS _GLIBCXX_SANITIZE_VECTOR)  # bounds and container-overflow checks
   add_link_options(-fsanitize=address,undefined)
 endif()
 

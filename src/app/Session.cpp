@@ -54,7 +54,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   s->renderer_ = e.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
   Session* session = s.get();
   s->renderer_->AddOverlay([session](DrawList2D& list, glm::ivec2) {
-    session->ui_->AddDebugLabels(session->debugGui_);
+    session->ui_->AddDebugLabels(session->engine_.debugGui());
     const DrawList2D& src = session->ui_->drawList();
     const auto base = static_cast<uint32_t>(list.vertices.size());
     const auto firstIndex = static_cast<uint32_t>(list.indices.size());
@@ -82,8 +82,6 @@ bool Session::RunWindowFrame() {
   input_->EndFrame(dt);
 
   ui_->SetFrameInput(Input::touches(), glm::vec2(size));
-  debugGui_.Clear();
-  engine_.RunDebugGui(debugGui_);
   engine_.RunFrame(dt);
   window_->SwapBuffers();
   return !window_->closeRequested() && !device().quitRequested();

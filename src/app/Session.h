@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/Options.h"
-#include "platform/core/DebugGui.h"
 #include "platform/core/Engine.h"
 
 namespace ail {
@@ -54,7 +53,6 @@ class Session {
   AudioSystem* audio_ = nullptr;
   ui::UiSystem* ui_ = nullptr;
   RenderSystem* renderer_ = nullptr;
-  DebugGui debugGui_;
   std::chrono::steady_clock::time_point lastFrame_;
 };
 

@@ -21,20 +21,29 @@ class AssetLibrary {
     entries_[Key{typeid(T), name}] = std::move(asset);
   }
 
+  // The asset, or null with `error` saying why: the loader's own reason, or that nothing has the name.
   template <class T>
-  std::shared_ptr<T> Get(const std::string& name) {
+  std::shared_ptr<T> Get(const std::string& name, std::string& error) {
     auto it = entries_.find(Key{typeid(T), name});
     if (it != entries_.end()) return std::static_pointer_cast<T>(it->second);
     auto loader = loaders_.find(typeid(T));
-    if (loader == loaders_.end()) return nullptr;
-    std::string error;
-    auto loaded = std::static_pointer_cast<T>(loader->second(name, error));
+    std::shared_ptr<T> loaded;
+    error.clear();
+    if (loader != loaders_.end()) loaded = std::static_pointer_cast<T>(loader->second(name, error));
     if (!loaded) {
-      lastError_ = error.empty() ? "unknown asset \"" + name + "\"" : error;
+      if (error.empty()) error = "unknown asset \"" + name + "\"";
       return nullptr;
     }
     Add<T>(name, loaded);
     return loaded;
+  }
+  // The same, keeping the reason in lastError() until the next lookup of this kind.
+  template <class T>
+  std::shared_ptr<T> Get(const std::string& name) {
+    std::string error;
+    auto asset = Get<T>(name, error);
+    lastError_ = std::move(error);
+    return asset;
   }
 
   template <class T>
@@ -49,6 +58,7 @@ class AssetLibrary {
     auto it = names_.find(asset);
     return it == names_.end() ? std::string() : it->second;
   }
+  // Why the last Get(name) without an error argument found nothing; empty after it found something.
   const std::string& lastError() const { return lastError_; }
   void Clear() {
     entries_.clear();

@@ -4,6 +4,8 @@
 // behaviours derive from Behaviour, which adds the lifecycle hooks.
 #include <string>
 
+#include "platform/core/ObjectTable.h"
+
 namespace ail {
 
 class Engine;
@@ -13,8 +15,8 @@ struct ComponentType;
 
 class Component {
  public:
-  Component() = default;
-  virtual ~Component() = default;
+  Component() : id_(ObjectTable::AddComponent(this)) {}
+  virtual ~Component() { ObjectTable::RemoveComponent(id_); }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
@@ -26,6 +28,8 @@ class Component {
   bool CompareTag(const std::string& t) const { return tag() == t; }
   // True once the component or its object was removed; Ref<T> then reads as empty.
   bool removed() const;
+  // The component's own handle id, which dies when the component is removed.
+  ObjectId componentId() const { return id_; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInParent() const;
@@ -55,6 +59,7 @@ class Component {
   friend class GameObject;
   friend class Engine;
   GameObject* owner_ = nullptr;
+  ObjectId id_;
   bool removed_ = false;
 };
 

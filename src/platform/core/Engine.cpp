@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Template.h"
 
@@ -199,6 +200,8 @@ void Engine::Destroy(Component* component) {
   if (!component || component->removed()) return;
   component->removed_ = true;
   if (component->gameObject().activeInHierarchy()) component->OnActiveChanged(false);
+  // After OnDisable, which may still use handles to itself; its memory goes at the end of the step.
+  ObjectTable::RemoveComponent(component->id_);
   removalsPending_ = true;
   if (!insideLoop()) FlushRemovals();
 }
@@ -381,6 +384,12 @@ void Engine::StartPending() {
 }
 
 void Engine::Step() {
+  if (!AIL_CHECK(!insideLoop(), "Step cannot run from inside the loop (a hook or a scene build)")) return;
+  RunStep();
+  if (pendingScene_ >= 0) DoLoadScene(pendingScene_);
+}
+
+void Engine::RunStep() {
   ++loopDepth_;
   const float frameDelta = time_.deltaTime;
   time_.deltaTime = Time::kStep;
@@ -400,10 +409,10 @@ void Engine::Step() {
   FlushRemovals();
   time_.deltaTime = frameDelta;
   --loopDepth_;
-  if (pendingScene_ >= 0 && !insideLoop()) DoLoadScene(pendingScene_);
 }
 
 void Engine::RunFrame(float realDeltaSeconds) {
+  if (!AIL_CHECK(!insideLoop(), "RunFrame cannot run from inside the loop (a hook or a scene build)")) return;
   ++loopDepth_;
   realDeltaSeconds = std::max(0.0f, realDeltaSeconds);
   time_.unscaledDeltaTime = realDeltaSeconds;
@@ -417,7 +426,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
   } else {
     stepAccumulator_ = std::max(0.0, stepAccumulator_ - steps * static_cast<double>(Time::kStep));
   }
-  for (int i = 0; i < steps && pendingScene_ < 0; ++i) Step();
+  for (int i = 0; i < steps && pendingScene_ < 0; ++i) RunStep();
 
   time_.deltaTime = scaled;
   time_.time += scaled;
@@ -427,19 +436,17 @@ void Engine::RunFrame(float realDeltaSeconds) {
     Behaviour* b = behaviours_[i];
     if (b->live_ && b->started_ && !b->removed()) b->OnFrame();
   }
+  // The debug labels of this frame, for the systems that draw it.
+  debugGui_.Clear();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->live_ && b->started_ && !b->removed()) b->OnDebugGui(debugGui_);
+  }
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame(*this);
   FlushRemovals();
   ++time_.frameCount;
   --loopDepth_;
-  if (pendingScene_ >= 0 && !insideLoop()) DoLoadScene(pendingScene_);
-}
-
-void Engine::RunDebugGui(DebugGui& gui) {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->live_ && b->started_ && !b->removed()) b->OnDebugGui(gui);
-  }
+  if (pendingScene_ >= 0) DoLoadScene(pendingScene_);
 }
 
 }  // namespace ail

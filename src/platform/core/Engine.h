@@ -7,9 +7,12 @@
 //   2. each step: pending OnSceneStart hooks, behaviours' OnStep in creation order, then every
 //      system's OnStep in the order added (the physics world steps and reports contacts and
 //      triggers), then delayed removals that fall due, then removal of marked objects;
-//   3. pending OnSceneStart hooks, behaviours' OnFrame in creation order, systems' OnFrame
-//      (camera, audio listener, renderer), removal of marked objects;
+//   3. pending OnSceneStart hooks, behaviours' OnFrame in creation order, behaviours' OnDebugGui
+//      (the frame's debug labels, debugGui()), systems' OnFrame (camera, audio listener, renderer),
+//      removal of marked objects;
 //   4. a scene load requested during the frame happens here.
+// Neither RunFrame nor Step may be called from inside the loop (a hook, a scene build): the call
+// is refused and reported (Assert.h).
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -19,6 +22,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/DebugGui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/math/Random.h"
@@ -106,6 +110,8 @@ class Engine {
   // ---- loop ----
   void RunFrame(float realDeltaSeconds);
   void Step();  // exactly one physics step (tests and the headless runner use it directly)
+  // The labels behaviours added in the last frame's OnDebugGui pass.
+  const DebugGui& debugGui() const { return debugGui_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   // The scene's random source, re-seeded from sceneSeed() at each scene load.
@@ -131,8 +137,6 @@ class Engine {
   }
   // Behaviours in creation order (removed ones are skipped by the loop).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
-  // Calls OnDebugGui of every live behaviour.
-  void RunDebugGui(DebugGui& gui);
 
  private:
   friend class GameObject;
@@ -151,6 +155,7 @@ class Engine {
   };
   void Register(GameObject* object);
   void RegisterBehaviour(Behaviour* behaviour);
+  void RunStep();
   void StartPending();
   void ProcessDelayedRemovals();
   void FlushRemovals();
@@ -178,6 +183,7 @@ class Engine {
   uint64_t sceneSeed_ = 20261222;
   Random random_;
   AssetLibrary assets_;
+  DebugGui debugGui_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<std::vector<GameObject*>>> activityLists_;  // stable addresses
   size_t activityListsInUse_ = 0;

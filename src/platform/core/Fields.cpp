@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/math/Rotation.h"
@@ -80,21 +82,45 @@ bool ReadNumber(const nlohmann::json& j, double& out, FieldReadContext& ctx) {
   return true;
 }
 
+bool ReadWholeNumber(const nlohmann::json& j, double& out, FieldReadContext& ctx) {
+  if (!ReadNumber(j, out, ctx)) return false;
+  if (out != std::trunc(out)) {
+    ctx.error = "expected a whole number";
+    return false;
+  }
+  return true;
+}
+
+bool ReadFloat(const nlohmann::json& j, float& out, FieldReadContext& ctx) {
+  double d = 0;
+  if (!ReadNumber(j, d, ctx)) return false;
+  if (std::abs(d) > std::numeric_limits<float>::max()) {
+    ctx.error = fmt::format("expected a number from {} to {}", -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::max());
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool InRange(double value, FieldRange range, FieldReadContext& ctx) {
+  if (value >= range.min && value <= range.max) return true;
+  ctx.error = fmt::format("expected a number from {} to {}", range.min, range.max);
+  return false;
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, int n, FieldReadContext& ctx) {
   if (!j.is_array() || static_cast<int>(j.size()) != n) {
     ctx.error = fmt::format("expected a list of {} numbers", n);
     return false;
   }
-  for (int i = 0; i < n; ++i) {
-    double d = 0;
-    if (!ReadNumber(j[static_cast<size_t>(i)], d, ctx)) return false;
-    out[i] = static_cast<float>(d);
-  }
+  for (int i = 0; i < n; ++i)
+    if (!ReadFloat(j[static_cast<size_t>(i)], out[i], ctx)) return false;
   return true;
 }
 
 bool ReadRotation(const nlohmann::json& j, glm::quat& out, FieldReadContext& ctx) {
-  if (j.is_object() && j.contains("quat")) {
+  if (j.is_object() && j.contains("quat") && j.size() == 1) {
     float q[4];
     if (!ReadFloats(j["quat"], q, 4, ctx)) return false;
     glm::quat r(q[3], q[0], q[1], q[2]);
@@ -120,22 +146,49 @@ nlohmann::json WriteFloats(const float* v, int n) {
   return a;
 }
 
-GameObject* ReadNodeRef(const nlohmann::json& j, FieldReadContext& ctx) {
-  if (j.is_object() && j.contains("node")) {
-    const auto& n = j["node"];
-    if (!n.is_number_integer() || n.get<int64_t>() < 0 || !ctx.nodes ||
-        static_cast<size_t>(n.get<int64_t>()) >= ctx.nodes->size()) {
+namespace {
+// A whole number 0..limit, or nothing.
+std::optional<uint64_t> Count(const nlohmann::json& j, uint64_t limit) {
+  if (!j.is_number_integer()) return std::nullopt;
+  if (!j.is_number_unsigned() && j.get<int64_t>() < 0) return std::nullopt;
+  const auto n = j.get<uint64_t>();
+  if (n > limit) return std::nullopt;
+  return n;
+}
+}  // namespace
+
+GameObject* ReadNodeRef(const nlohmann::json& j, FieldReadContext& ctx, size_t& index) {
+  index = 0;
+  const bool withIndex = j.is_object() && j.contains("index");
+  if (withIndex) {
+    auto k = Count(j["index"], std::numeric_limits<uint32_t>::max());
+    if (!k) {
+      ctx.error = "\"index\" must be a whole number 0 or more";
+      return nullptr;
+    }
+    index = static_cast<size_t>(*k);
+  }
+  if (j.is_object() && j.contains("node") && j.size() == 1u + withIndex) {
+    auto n = Count(j["node"], std::numeric_limits<uint32_t>::max());
+    if (!n || !ctx.nodes || *n >= ctx.nodes->size()) {
       ctx.error = "reference to an object that is not in this tree";
       return nullptr;
     }
-    return (*ctx.nodes)[n.get<size_t>()];
+    return (*ctx.nodes)[static_cast<size_t>(*n)];
   }
-  if (j.is_object() && j.contains("object") && j.contains("generation")) {
+  if (ctx.liveReferences && j.is_object() && j.contains("object") && j.contains("generation") &&
+      j.size() == 2u + withIndex) {
     // A copy's reference to a live object outside the copied tree.
-    const ObjectId id{j["object"].get<uint32_t>(), j["generation"].get<uint32_t>()};
-    return ObjectTable::Find(id);
+    auto slot = Count(j["object"], std::numeric_limits<uint32_t>::max());
+    auto generation = Count(j["generation"], std::numeric_limits<uint32_t>::max());
+    if (!slot || !generation) {
+      ctx.error = "expected a reference to a live object {\"object\": slot, \"generation\": g}";
+      return nullptr;
+    }
+    return ObjectTable::Find(ObjectId{static_cast<uint32_t>(*slot), static_cast<uint32_t>(*generation)});
   }
-  ctx.error = "expected a reference {\"node\": N} or null";
+  ctx.error = ctx.liveReferences ? "expected a reference {\"node\": N} or null"
+                                 : "expected a reference {\"ref\": PATH} or null";
   return nullptr;
 }
 

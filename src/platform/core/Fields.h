@@ -19,11 +19,14 @@
 // references to objects or components of the same tree as {"node": N} (content files write object
 // paths, which the loader turns into node numbers); assets by name ("Meshes/wing").
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,6 +48,9 @@ class Component;
 struct FieldReadContext {
   const std::vector<GameObject*>* nodes = nullptr;  // the new objects, by node number
   AssetLibrary* assets = nullptr;
+  // Whether {"object": slot, "generation": g} may name a live object outside the tree: copies of
+  // live objects write it; files refer by path and may not.
+  bool liveReferences = true;
   std::string error;  // first problem found, without the field name (the caller adds it)
 };
 
@@ -89,13 +95,22 @@ class ComponentRegistry {
 template <class M, class = void>
 struct FieldCodec;  // Read(const json&, M&, FieldReadContext&) -> bool; Write(const M&, const FieldWriteContext&) -> json
 
+// The values a number field accepts, where its own sense limits them (a mass, a drag, a count).
+struct FieldRange {
+  double min;
+  double max;
+};
+
 namespace detail {
 bool ReadNumber(const nlohmann::json& j, double& out, FieldReadContext& ctx);
+bool ReadWholeNumber(const nlohmann::json& j, double& out, FieldReadContext& ctx);
+bool ReadFloat(const nlohmann::json& j, float& out, FieldReadContext& ctx);  // finite, within float
+bool InRange(double value, FieldRange range, FieldReadContext& ctx);
 bool ReadFloats(const nlohmann::json& j, float* out, int n, FieldReadContext& ctx);
 bool ReadRotation(const nlohmann::json& j, glm::quat& out, FieldReadContext& ctx);
 nlohmann::json WriteFloats(const float* v, int n);
-// Resolves {"node": N, "index": k} to the object of node N.
-GameObject* ReadNodeRef(const nlohmann::json& j, FieldReadContext& ctx);
+// Resolves {"node": N, "index": k} to the object of node N; `index` gets k (0 when absent).
+GameObject* ReadNodeRef(const nlohmann::json& j, FieldReadContext& ctx, size_t& index);
 nlohmann::json WriteObjectRef(const GameObject* object, const FieldWriteContext& ctx);
 std::string AnonymousAssetName(const void* asset);
 }  // namespace detail
@@ -108,13 +123,25 @@ struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M> || std::is_enum_v<
       if (j.is_number_integer()) { out = j.get<int64_t>() != 0; return true; }
       ctx.error = "expected true or false";
       return false;
-    } else {
+    } else if constexpr (std::is_same_v<M, float>) {
+      return detail::ReadFloat(j, out, ctx);
+    } else if constexpr (std::is_floating_point_v<M>) {
       double d = 0;
       if (!detail::ReadNumber(j, d, ctx)) return false;
-      if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
-        if (d != static_cast<double>(static_cast<int64_t>(d))) { ctx.error = "expected a whole number"; return false; }
-      }
       out = static_cast<M>(d);
+      return true;
+    } else {
+      using Whole = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
+      using Limits = std::numeric_limits<Whole>;
+      const double top = std::ldexp(1.0, Limits::digits);  // one past the largest value, exact
+      double d = 0;
+      if (!detail::ReadWholeNumber(j, d, ctx)) return false;
+      if (d < (Limits::is_signed ? -top : 0.0) || d >= top) {
+        ctx.error = "expected a whole number from " + std::to_string(+Limits::min()) + " to " +
+                    std::to_string(+Limits::max());
+        return false;
+      }
+      out = static_cast<M>(static_cast<Whole>(d));
       return true;
     }
   }
@@ -211,7 +238,8 @@ template <class T>
 struct FieldCodec<Ref<T>> {
   static bool Read(const nlohmann::json& j, Ref<T>& out, FieldReadContext& ctx) {
     if (j.is_null()) { out = nullptr; return true; }
-    GameObject* object = detail::ReadNodeRef(j, ctx);
+    size_t index = 0;
+    GameObject* object = detail::ReadNodeRef(j, ctx, index);
     if (!object) {  // an error, or a copy's outside object that is gone (reads as empty)
       out = nullptr;
       return ctx.error.empty();
@@ -221,12 +249,11 @@ struct FieldCodec<Ref<T>> {
     } else {
       std::vector<T*> found;
       object->GetComponents(found);
-      int64_t index = j.is_object() && j.contains("index") && j["index"].is_number_integer() ? j["index"].get<int64_t>() : 0;
-      if (index < 0 || static_cast<size_t>(index) >= found.size()) {
+      if (index >= found.size()) {
         ctx.error = "the referenced object has no such component";
         return false;
       }
-      out = found[static_cast<size_t>(index)];
+      out = found[index];
     }
     return true;
   }
@@ -254,8 +281,8 @@ struct FieldCodec<std::shared_ptr<A>> {
     if (j.is_null()) { out = nullptr; return true; }
     if (!j.is_string()) { ctx.error = "expected an asset name"; return false; }
     if (!ctx.assets) { ctx.error = "no asset library"; return false; }
-    auto asset = ctx.assets->Get<Asset>(j.get<std::string>());
-    if (!asset) { ctx.error = ctx.assets->lastError(); return false; }
+    auto asset = ctx.assets->Get<Asset>(j.get<std::string>(), ctx.error);
+    if (!asset) return false;
     out = asset;
     return true;
   }
@@ -287,6 +314,19 @@ class FieldList {
       return FieldCodec<M>::Write(static_cast<const T&>(c).*member, ctx);
     };
     type_.fields.push_back(std::move(info));
+    return *this;
+  }
+  // A number field that refuses values outside `range`.
+  template <class M>
+  FieldList& Add(const char* name, M T::*member, FieldRange range) {
+    static_assert(std::is_arithmetic_v<M>, "a range is for number fields");
+    Add(name, member);
+    type_.fields.back().read = [member, range](Component& c, const nlohmann::json& j, FieldReadContext& ctx) {
+      M value{};
+      if (!FieldCodec<M>::Read(j, value, ctx) || !detail::InRange(static_cast<double>(value), range, ctx)) return false;
+      static_cast<T&>(c).*member = value;
+      return true;
+    };
     return *this;
   }
   // A field put in force by `apply` once read (it may set other fields); `apply` refuses a value

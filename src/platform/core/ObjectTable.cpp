@@ -1,45 +1,42 @@
-#include "platform/core/Ref.h"
+#include "platform/core/ObjectTable.h"
 
 namespace ail {
 
-std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays empty so a default id never resolves
-  return slots;
-}
-
-std::vector<uint32_t>& ObjectTable::FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
-}
-
-ObjectId ObjectTable::Add(GameObject* object) {
-  auto& slots = Slots();
-  auto& free = FreeSlots();
+ObjectId HandleSlots::Add(void* item) {
   uint32_t slot;
-  if (!free.empty()) {
-    slot = free.back();
-    free.pop_back();
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
   } else {
-    slot = static_cast<uint32_t>(slots.size());
-    slots.emplace_back();
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
   }
-  slots[slot].object = object;
-  return ObjectId{slot, slots[slot].generation};
+  slots_[slot].item = item;
+  return ObjectId{slot, slots_[slot].generation};
 }
 
-void ObjectTable::Remove(ObjectId id) {
-  auto& slots = Slots();
-  if (id.slot == 0 || id.slot >= slots.size() || slots[id.slot].generation != id.generation) return;
-  slots[id.slot].object = nullptr;
-  ++slots[id.slot].generation;
-  FreeSlots().push_back(id.slot);
+void HandleSlots::Remove(ObjectId id) {
+  if (id.slot == 0 || id.slot >= slots_.size() || slots_[id.slot].generation != id.generation) return;
+  slots_[id.slot].item = nullptr;
+  ++slots_[id.slot].generation;
+  free_.push_back(id.slot);
 }
 
-GameObject* ObjectTable::Find(ObjectId id) {
-  auto& slots = Slots();
-  if (id.slot == 0 || id.slot >= slots.size()) return nullptr;
-  const Slot& s = slots[id.slot];
-  return s.generation == id.generation ? s.object : nullptr;
+void* HandleSlots::Find(ObjectId id) const {
+  if (id.slot == 0 || id.slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.slot];
+  return s.generation == id.generation ? s.item : nullptr;
+}
+
+// Never freed, so objects of an engine that outlives the statics (a test's) can still leave them.
+HandleSlots& ObjectTable::Objects() {
+  static HandleSlots& objects = *new HandleSlots;
+  return objects;
+}
+
+HandleSlots& ObjectTable::Components() {
+  static HandleSlots& components = *new HandleSlots;
+  return components;
 }
 
 }  // namespace ail

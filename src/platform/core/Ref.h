@@ -3,40 +3,18 @@
 //
 // Every scene object has a slot in one process-wide table; an ObjectId is (slot, generation). When
 // the object is removed the slot's generation moves on, so every old id reads as empty from then
-// on. Ref<T> pairs such an id with a typed pointer and hands the pointer out only while the id is
-// alive: game code writes `if (auto* p = target.get())` wherever the rules say "if it still exists".
+// on. Components have ids of their own in a second table, so one removed on its own (its object
+// still alive) reads as empty too. Ref<T> pairs such ids with a typed pointer and hands the pointer
+// out only while they are alive: game code writes `if (auto* p = target.get())` wherever the rules
+// say "if it still exists".
 // A removed object's memory is kept until the end of the current step or frame, so raw pointers
 // taken during a step never dangle within it.
 #include <cstddef>
-#include <cstdint>
 #include <type_traits>
-#include <vector>
+
+#include "platform/core/ObjectTable.h"
 
 namespace ail {
-
-class GameObject;
-
-struct ObjectId {
-  uint32_t slot = 0;  // 0 is never used, so a default id is empty
-  uint32_t generation = 0;
-  friend bool operator==(ObjectId, ObjectId) = default;
-};
-
-class ObjectTable {
- public:
-  static ObjectId Add(GameObject* object);
-  static void Remove(ObjectId id);  // the id and every copy of it read as empty from now on
-  static GameObject* Find(ObjectId id);
-  static bool Alive(ObjectId id) { return Find(id) != nullptr; }
-
- private:
-  struct Slot {
-    GameObject* object = nullptr;
-    uint32_t generation = 1;
-  };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeSlots();
-};
 
 template <class T>
 class Ref {
@@ -53,14 +31,15 @@ class Ref {
   T* get() const {
     if (!ptr_ || !ObjectTable::Alive(id_)) return nullptr;
     if constexpr (!std::is_same_v<T, GameObject>) {
-      if (ptr_->removed()) return nullptr;
+      // Checked before ptr_ is touched: a component removed on its own may already be freed.
+      if (!ObjectTable::ComponentAlive(componentId_)) return nullptr;
     }
     return ptr_;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  ObjectId id() const { return id_; }
+  ObjectId id() const { return id_; }  // the object's, also for a component
   // Two refs are the same when they name the same live thing; empty refs are all equal.
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
@@ -70,6 +49,7 @@ class Ref {
  private:
   T* ptr_ = nullptr;
   ObjectId id_{};
+  ObjectId componentId_{};  // for components
 };
 
 }  // namespace ail
@@ -82,10 +62,12 @@ void Ref<T>::Reset(T* p) {
   ptr_ = p;
   if (!p) {
     id_ = {};
+    componentId_ = {};
   } else if constexpr (std::is_same_v<T, GameObject>) {
     id_ = p->id();
   } else {
     id_ = p->gameObject().id();
+    componentId_ = p->componentId();
   }
 }
 }  // namespace ail

@@ -1,6 +1,7 @@
 #include "HookLog.h"
 
 #include "platform/core/Fields.h"
+#include "platform/core/Template.h"
 
 namespace ail::test {
 
@@ -11,6 +12,7 @@ AIL_REGISTER_COMPONENT(HookLog, Behaviour) {
   f.Add("other", &HookLog::other);
   f.Add("peer", &HookLog::peer);
   f.Add("list", &HookLog::list);
+  f.Add("spawn", &HookLog::spawn);
   f.Add("logSteps", &HookLog::logSteps);
 }
 // Test files name it; it is part of the test program, so its initialiser always runs.

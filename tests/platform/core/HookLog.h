@@ -1,10 +1,15 @@
 #pragma once
 // A behaviour that writes every hook it receives to a shared log, for tests of the loop.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
+
+namespace ail {
+struct ObjectTemplate;
+}
 
 namespace ail::test {
 
@@ -22,6 +27,7 @@ class HookLog : public Behaviour {
   Ref<GameObject> other;
   Ref<HookLog> peer;
   std::vector<Ref<GameObject>> list;
+  std::shared_ptr<const ObjectTemplate> spawn;  // an asset by name
   bool logSteps = true;
 
   void OnCreate() override { Log().push_back(label + ".create"); }

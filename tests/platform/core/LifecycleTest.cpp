@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HookLog.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace ail::test {
@@ -80,6 +81,77 @@ TEST_F(Lifecycle, HandlesReadEmptyFromTheMomentOfRemoval) {
   GameObject* reused = engine.CreateObject("new");
   EXPECT_FALSE(objectRef);
   EXPECT_TRUE(Ref<GameObject>(reused));
+}
+
+TEST_F(Lifecycle, AHandleToAComponentRemovedOnItsOwnReadsEmptyOnceItIsGone) {
+  struct Remover : Behaviour {
+    Ref<HookLog> victim;
+    Ref<HookLog> seenAfter;  // what the handle gives in the step after the removal
+    void OnStep() override {
+      if (engine().time().stepCount == 0) gameObject().RemoveComponent(victim.get());
+      else seenAfter = victim;
+    }
+  };
+  HookLog* victim = Make("victim");
+  auto* remover = victim->gameObject().AddComponent<Remover>();
+  remover->victim = victim;
+  Ref<HookLog> held = victim;
+  Take();
+  engine.Step();  // removed during the step, freed at its end
+  EXPECT_EQ(Take(), (std::vector<std::string>{"victim.start", "victim.step", "victim.disable", "victim.removed"}));
+  EXPECT_FALSE(held) << "the object lives on; the component's own handle died";
+  EXPECT_EQ(held.get(), nullptr);
+  // The freed component's memory may be reused by the next one made.
+  HookLog* next = Make("next");
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(Ref<HookLog>(next));
+  engine.Step();
+  EXPECT_FALSE(remover->seenAfter);
+}
+
+TEST_F(Lifecycle, TheDebugGuiPassRunsInEveryFrameAndRemovalsInItWaitForTheFrameEnd) {
+  struct GuiCounter : Behaviour {
+    Ref<GameObject> victim;
+    int passes = 0;
+    void OnDebugGui(DebugGui& gui) override {
+      ++passes;
+      gui.AddLabel({10, 10}, name());
+      if (GameObject* v = victim.get()) engine().Destroy(v);
+    }
+  };
+  auto* remover = engine.CreateObject("remover")->AddComponent<GuiCounter>();
+  auto* victim = engine.CreateObject("victim")->AddComponent<GuiCounter>();
+  auto* survivor = engine.CreateObject("survivor")->AddComponent<GuiCounter>();
+  remover->victim = &victim->gameObject();
+  engine.RunFrame(0.0f);  // no step in it: the pass belongs to the frame
+  EXPECT_EQ(remover->passes, 1);
+  EXPECT_EQ(survivor->passes, 1) << "the pass walks the list once, whatever is removed during it";
+  EXPECT_EQ(engine.objectCount(), 2u) << "removed at the end of the frame";
+  ASSERT_EQ(engine.debugGui().labels().size(), 2u) << "the victim was removed before its turn";
+  EXPECT_EQ(engine.debugGui().labels()[1].text, "survivor");
+  engine.RunFrame(Time::kStep);
+  EXPECT_EQ(survivor->passes, 2);
+  EXPECT_EQ(engine.debugGui().labels().size(), 2u) << "each frame's labels replace the last";
+}
+
+TEST_F(Lifecycle, StepAndRunFrameFromInsideTheLoopAreRefusedAndReported) {
+  struct Reentrant : Behaviour {
+    void OnStep() override { engine().Step(); }
+    void OnFrame() override { engine().RunFrame(1.0f); }
+  };
+  std::vector<std::string> broken;
+  AssertHandler previous = SetAssertHandler([&](const AssertFailure& f) { broken.push_back(f.message); });
+  engine.AddScene({"nested", [](Engine& e) { e.Step(); }});
+  engine.CreateObject("reentrant")->AddComponent<Reentrant>();
+  engine.RunFrame(Time::kStep);
+  EXPECT_EQ(engine.time().stepCount, 1u);
+  EXPECT_EQ(engine.time().frameCount, 1u);
+  engine.LoadScene("nested");
+  EXPECT_EQ(engine.time().stepCount, 1u) << "a scene build is inside the loop too";
+  SetAssertHandler(std::move(previous));
+  EXPECT_EQ(broken, (std::vector<std::string>{"Step cannot run from inside the loop (a hook or a scene build)",
+                                              "RunFrame cannot run from inside the loop (a hook or a scene build)",
+                                              "Step cannot run from inside the loop (a hook or a scene build)"}));
 }
 
 TEST_F(Lifecycle, RemovalDuringAStepKeepsMemoryUntilTheStepEndsAndRunsHooksOnce) {

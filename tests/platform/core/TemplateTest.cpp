@@ -89,6 +89,24 @@ TEST(Template, AFieldOfTheWrongTypeFailsWithTheObjectAndFieldNamedAndBuildsNothi
   EXPECT_EQ(engine.objectCount(), 0u);
 }
 
+TEST(Template, AnAssetNobodyHasIsReportedWithItsOwnReasonNotAnEarlierOne) {
+  Engine engine;
+  engine.assets().SetLoader<std::string>([](const std::string& name, std::string& error) {
+    error = "no text called " + name;
+    return nullptr;
+  });
+  EXPECT_EQ(engine.assets().Get<std::string>("Greeting"), nullptr);  // an unrelated failure first
+  EXPECT_EQ(engine.assets().lastError(), "no text called Greeting");
+  ObjectTemplate tree = TwoNodeTree();
+  tree.nodes[0].source = "pair.json: root";
+  tree.nodes[0].components[0].fields["spawn"] = "Effects/Spark";  // no template loader in this engine
+  std::string error;
+  EXPECT_EQ(engine.Instantiate(tree, nullptr, &error), nullptr);
+  EXPECT_EQ(error, "pair: pair.json: root: HookLog.spawn: unknown asset \"Effects/Spark\"");
+  EXPECT_EQ(engine.assets().Get<ObjectTemplate>("Effects/Spark"), nullptr);
+  EXPECT_EQ(engine.assets().lastError(), "unknown asset \"Effects/Spark\"");
+}
+
 TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   Engine engine;
   GameObject* parent = engine.CreateObject("parent");
