@@ -45,6 +45,7 @@ class RenderBackend {
   virtual void BeginFrame() {}
   // Clears as the camera asks and sets its view for the draws that follow.
   virtual void BeginCamera(const CameraView& view, const FrameInputs& frame) = 0;
+  // Comes after the opaque meshes: the sky lies at the far plane and fills what they left open.
   virtual void DrawSky(const CameraView& view, const FrameInputs& frame) = 0;
   // `decalLayer` above 0 pulls the mesh towards the camera in depth by that many steps, so a decal
   // lying on a surface of the layer below (paint on a runway, the runway on grass) always wins.

@@ -135,11 +135,6 @@ void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTi
 void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
   const CameraView view = CameraView::From(camera);
   backend_->BeginCamera(view, frame);
-  if (camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color) {
-    backend_->DrawSky(view, frame);
-    ++stats_.drawCalls;
-    ++stats_.triangles;
-  }
   queue_.Reset(view);
   for (const RenderComponent* r : renderers_)
     if (r->enabled) r->Collect(queue_);
@@ -149,6 +144,13 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
     backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
+  }
+  // The sky after the opaque meshes: it lies at the far plane, so only the pixels they left
+  // uncovered pay for its shading (most of the screen is ground or sea).
+  if (camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color) {
+    backend_->DrawSky(view, frame);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
   }
   const auto& vertices = queue_.vertices();
   const auto& indices = queue_.indices();

@@ -1,9 +1,9 @@
 #pragma once
 // The renderer: keeps the scene's cameras, lights and renderers, and each frame advances particles
-// and trails, then for every enabled camera (by depth) clears, draws the sky, the opaque meshes
-// sorted by material and the transparent things back to front; then the 2D overlays (the UI, the
-// debug overlay) and, when asked, writes the frame as a PNG. Add it to the engine before the scene
-// is loaded; it draws through whichever back end it was given.
+// and trails, then for every enabled camera (by depth) clears, draws the opaque meshes sorted by
+// material, the sky where they left the view open, and the transparent things back to front; then
+// the 2D overlays (the UI, the debug overlay) and, when asked, writes the frame as a PNG. Add it to
+// the engine before the scene is loaded; it draws through whichever back end it was given.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>

@@ -442,13 +442,14 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glUniform4fv(su.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
   glUniform3fv(su.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
   glUniform1i(su.hasFogMap, env.GetGlobalCubeMap("FogMap") ? 1 : 0);
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane behind everything drawn so far: the depth test leaves only the open sky.
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  s.SetDecalLayer(0);
   glBindVertexArray(s.emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   s.mesh.Use();
   s.lastMaterial = nullptr;
