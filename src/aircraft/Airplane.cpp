@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "aircraft/AiState.h"
+#include "aircraft/GearState.h"
 #include "aircraft/PartAnimator.h"
 #include "mission/GameControl.h"
+#include "mission/GameState.h"
 #include "mission/MissionCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -184,7 +187,7 @@ void Airplane::OnSceneStart() {
     replay_i = 0;
     if (GCtrl && GCtrl->isReplay) LoadReplay();
   }
-  if (isAI && ai_state == 3 && !enemy && GCtrl)
+  if (isAI && ai_state == ai_state::kChase && !enemy && GCtrl)
     if (Airplane* player = GCtrl->player.get()) enemy = &player->gameObject();
   if (AudioSource* engineSound = EAudio.get()) engineSound->Play();
   if (trailMatO) {
@@ -237,7 +240,7 @@ void Airplane::SetShake(bool shake) const {
 
 bool Airplane::CatchWire(Collider& other) {
   GameObject* hook = Hook.get();
-  if (!other.CompareTag("hook") || !hook || isHooked || gearState != 2) return false;
+  if (!other.CompareTag("hook") || !hook || isHooked || gearState != gear_state::kDown) return false;
   isHooked = true;
   hookPos = hook->transform().position();
   hookPos.y = other.transform().position().y - 2;
@@ -248,7 +251,7 @@ bool Airplane::CatchWire(Collider& other) {
 
 void Airplane::OnDebugGui(DebugGui&) {
   GameControl* gc = GCtrl.get();
-  if (!device().desktop || isAI || !gc || !gc->isReplay || (gc->gameState != 2 && gc->gameState != 10)) return;
+  if (!device().desktop || isAI || !gc || !gc->isReplay || (gc->gameState != game_state::kPlaying && gc->gameState != game_state::kPaused)) return;
   MissionCamera* cam = gc->camera();
   bool cinematic = cam && cam->CameraMode() == 1;
   if (!Input::GetButton("Jump") || cinematic) {

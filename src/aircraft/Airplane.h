@@ -86,7 +86,7 @@ class Airplane : public Target {
   std::shared_ptr<ObjectTemplate> bullet, bomb, rocket, torpedo;
   Ref<Bullet> iBullet;  // the bullet spawned last
   int bStrength = 10;
-  int sec_weapon = 1;  // 0 guns only, 1 rockets, 2 torpedo, 3 bomb, 4 nothing, 5 bomb bay, 6 route after take-off
+  int sec_weapon = 1;  // sec_weapon:: codes (data/SecondaryWeapon.h)
   int rocketAmmo = 4;
   int bulletCount = 0;
   int bombCount = 0;
@@ -126,7 +126,7 @@ class Airplane : public Target {
   int knots = 0;
   int feet = 0;
   float height = 1;
-  int gearState = 1;  // 1 up, 2 down, -1 retracting, -2 extending
+  int gearState = 1;  // gear_state:: codes (aircraft/GearState.h)
   bool grounded = false;
   int touchDown = 0;
   std::vector<float> susPosition;
@@ -153,7 +153,7 @@ class Airplane : public Target {
   Ref<AudioSource> EAudio, GAudio;
   float EPitch = 0.7f;
   std::array<float, 4> spec{0, 0, 0, 0};  // engine power, agility, durability, gun strength
-  int ai_state = 0, next_state = 0, sub_state = 0;
+  int ai_state = 0, next_state = 0, sub_state = 0;  // ai_state:: codes (aircraft/AiState.h)
   float ai_strenthR = 0.25f, ai_strenthP = 0.05f;
   float ai_initSpeed = 50;  // m/s
   bool kamikaze = false;

@@ -2,8 +2,11 @@
 // stick, and the hands-off fallbacks.
 #include <cmath>
 
+#include "aircraft/AiState.h"
 #include "aircraft/Airplane.h"
+#include "data/SecondaryWeapon.h"
 #include "mission/GameControl.h"
+#include "mission/GameState.h"
 #include "mission/MissionCamera.h"
 #include "mission/TouchStick.h"
 #include "platform/input/Input.h"
@@ -38,7 +41,7 @@ void Airplane::UpdateControl() {
       default: break;
     }
   } else if (gc) {
-    if (gc->gameState > 2) {
+    if (gc->gameState > game_state::kPlaying) {
       EndControl();
     } else {
       gc->distance += relativeSpeed.z;
@@ -46,7 +49,7 @@ void Airplane::UpdateControl() {
       else PlayerControl();
     }
   }
-  if (!isAI && gc && !gc->isReplay && gc->gameState <= 2 && replay_i < ReplayMax) RecordControl();
+  if (!isAI && gc && !gc->isReplay && gc->gameState <= game_state::kPlaying && replay_i < ReplayMax) RecordControl();
 }
 
 void Airplane::PlayerControl() {
@@ -77,9 +80,9 @@ void Airplane::PlayerControl() {
     float slider = gc->ThrottleSlider();
     throttle = slider > kThrottleDeadZone ? slider : 0.0f;
   }
-  gunOn = (gunOnTouch || gunOnPC) && sec_weapon != 4;
+  gunOn = (gunOnTouch || gunOnPC) && sec_weapon != sec_weapon::kUnarmed;
   SetShake(gunOn);
-  if (ai_state == 6) {
+  if (ai_state == ai_state::kBombingRun) {
     BombingControl();
     return;
   }

@@ -6,8 +6,11 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "aircraft/AiState.h"
 #include "aircraft/Airplane.h"
+#include "aircraft/GearState.h"
 #include "aircraft/PlaneShadow.h"
+#include "data/PhysicsLayers.h"
 #include "mission/GameControl.h"
 #include "mission/MissionCamera.h"
 #include "platform/audio/AudioSource.h"
@@ -29,9 +32,6 @@ constexpr int kRespawnSteps = 300;       // a boss is back 10 s after its death
 constexpr float kBossSmokeLife = 10;     // s
 constexpr float kWaterLine = 1;          // m: below this an aircraft has ditched
 constexpr float kShadowHideHeight = 200; // m of clearance above which the shadow goes
-constexpr int kGroundLayer = 9;
-constexpr int kWheelsUpLayer = 2;
-constexpr int kPlayerLayer = 10;
 constexpr int kShipRam = 500;            // × bStrength: an aircraft crashing into a ship hits it
 constexpr float kSinkTolerance = 0.25f;   // m of hull below the ground left to the physics' contact
 constexpr glm::vec3 kBurnt{0.3f, 0.27f, 0.25f};  // tint of a wreck's models
@@ -68,12 +68,12 @@ void Airplane::Explode() {
   SpawnDeathEffects();
   if (!isPlayer()) SetEnemyBar(GCtrl.get(), 0);
   RemoveOrRespawn(*this);
-  if (gearState == 1) return;
+  if (gearState == gear_state::kUp) return;
   ShowGearUpColliders();
   if (isPlayer()) {
     if (collisions.size() > 2)
       if (Collider* c = collisions[2].get()) c->SetEnabled(false);
-    MoveWheelsToLayer(kPlayerLayer, kWheelsUpLayer);
+    MoveWheelsToLayer(layer::kPlayer, layer::kWheelsUp);
     ResetWheels();
   }
   if (body_) {
@@ -101,7 +101,7 @@ void Airplane::RestOnGround() {
     if (Collider* candidate = c.get(); candidate && candidate->enabled() && !hull) hull = candidate;
   RaycastHit ground;
   if (!hull || !body_ || !ProbeGround(engine(), transform().position(), ground)) return;
-  if (!ground.colliderObject || ground.colliderObject->layer() != kGroundLayer) return;
+  if (!ground.colliderObject || ground.colliderObject->layer() != layer::kGround) return;
   float sunk = ground.point.y - hull->bounds().min.y;
   if (sunk <= kSinkTolerance) return;
   transform().SetPosition(transform().position() + glm::vec3(0, sunk, 0));
@@ -128,7 +128,7 @@ void Airplane::OnContactBegin(const Contact& contact) {
   }
   glm::vec3 v = contact.relativeVelocity;
   float closing = contact.points.empty() ? 0.0f : glm::dot(v, contact.points[0].normal);
-  bool gearDown = gearState == 2;
+  bool gearDown = gearState == gear_state::kDown;
   bool gentle = glm::length(v) <= kCrashSpeed && closing <= (gearDown ? kGearDownClosing : kBellyClosing);
   if (gentle) {
     if (!gearDown) return;
@@ -154,7 +154,7 @@ void Airplane::OnContactBegin(const Contact& contact) {
 
 void Airplane::OnContactStay(const Contact& contact) {
   if (isDead) RestOnGround();
-  if (contact.otherCollider && contact.otherCollider->layer() == kGroundLayer && gearState == 2) grounded = true;
+  if (contact.otherCollider && contact.otherCollider->layer() == layer::kGround && gearState == gear_state::kDown) grounded = true;
 }
 
 void Airplane::OnContactEnd(const Contact&) { grounded = false; }
@@ -187,13 +187,13 @@ void Airplane::Reborn() {
   if (speed != 0) {
     SetGearUp();
     grounded = false;
-    ai_state = 3;  // chase
+    ai_state = ai_state::kChase;
   } else {
     SetGearDown();
     grounded = true;
     transform().SetPosition(transform().position() + GroundOffset.y * glm::vec3(0, 1, 0));
     transform().Rotate({GroundOffset.x, 0, 0});
-    ai_state = 5;  // take-off
+    ai_state = ai_state::kTakeoff;
   }
   if (body_) {
     body_->SetDrag(0.15f);
@@ -212,7 +212,7 @@ void Airplane::ReEnable() {
   gameObject().SetActive(true);
   if (knots != 0 && body_) body_->SetVelocity(static_cast<float>(knots) / 1.94f * transform().forward());
   if (AudioSource* engineSound = EAudio.get()) engineSound->Play();
-  if (gearState == 1 || gearState == -1) SetGearUp();
+  if (gearState == gear_state::kUp || gearState == gear_state::kRetracting) SetGearUp();
   else SetGearDown();
 }
 

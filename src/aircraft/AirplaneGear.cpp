@@ -1,7 +1,9 @@
 // Landing gear: the immediate switch (scene start, respawn, placement) and the animated toggle
 // that a control request starts in the physics step.
 #include "aircraft/Airplane.h"
+#include "aircraft/GearState.h"
 #include "aircraft/PartAnimator.h"
+#include "data/PhysicsLayers.h"
 #include "mission/GameControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -13,8 +15,6 @@ namespace ail {
 
 namespace {
 constexpr float kGearClipDone = 2.0f;  // seconds into a gear clip where the movement is complete
-constexpr int kWheelsUpLayer = 2;      // wheels that do not touch the ground
-constexpr int kPlayerLayer = 10;       // the player's aircraft and its wheels with gear down
 
 void Enable(const std::vector<Ref<Collider>>& colliders, size_t index, bool on) {
   if (index < colliders.size())
@@ -48,20 +48,20 @@ void Airplane::ResetWheels() {
 
 void Airplane::SetGearUp() {
   if (PartAnimator* a = anim.get(); a && a->Play("Takeoff")) a->Seek(kGearClipDone);
-  gearState = 1;
+  gearState = gear_state::kUp;
   ShowGearUpColliders();
   if (body_) body_->SetCenterOfMass(CoM);
   if (isAI) return;
   if (GCtrl) GCtrl->ShowGearIcon(false);
   Enable(collisions, 2, false);
-  MoveWheelsToLayer(kPlayerLayer, kWheelsUpLayer);
+  MoveWheelsToLayer(layer::kPlayer, layer::kWheelsUp);
   ResetWheels();
   touchDown = 0;
 }
 
 void Airplane::SetGearDown() {
   if (PartAnimator* a = anim.get(); a && a->Play("Land")) a->Seek(kGearClipDone);
-  gearState = 2;
+  gearState = gear_state::kDown;
   ShowGearDownColliders();
   if (body_) body_->SetCenterOfMass(CoMLand);
   if (isAI) return;
@@ -70,7 +70,7 @@ void Airplane::SetGearDown() {
     Enable(collisions, 1, false);
     Enable(collisions, 2, true);
   }
-  MoveWheelsToLayer(kWheelsUpLayer, kPlayerLayer);
+  MoveWheelsToLayer(layer::kWheelsUp, layer::kPlayer);
   ResetWheels();
   touchDown = 0;
 }
@@ -78,8 +78,8 @@ void Airplane::SetGearDown() {
 void Airplane::ToggleGear() {
   if (!gearMove) return;
   gearMove = false;
-  if (gearState != 1 && gearState != 2) return;  // moving: the request is dropped
-  bool lower = gearState == 1;
+  if (gearState != gear_state::kUp && gearState != gear_state::kDown) return;  // moving: the request is dropped
+  bool lower = gearState == gear_state::kUp;
   if (AudioSource* audio = XAudio.get(); audio && Gr) {
     audio->clip = Gr;
     audio->volume = 0.5f;
@@ -88,12 +88,12 @@ void Airplane::ToggleGear() {
   }
   if (PartAnimator* a = anim.get()) a->Play(lower ? "Land" : "Takeoff");
   if (lower) {
-    gearState = -2;
+    gearState = gear_state::kExtending;
     Enable(collisions, 0, false);
     Enable(collisions, 1, true);
     if (body_) body_->SetCenterOfMass(CoMLand);
   } else {
-    gearState = -1;
+    gearState = gear_state::kRetracting;
     grounded = false;
     ShowGearUpColliders();
     if (body_) body_->SetCenterOfMass(CoM);
@@ -105,10 +105,10 @@ void Airplane::ToggleGear() {
       Enable(collisions, 1, false);
       Enable(collisions, 2, true);
     }
-    MoveWheelsToLayer(kWheelsUpLayer, kPlayerLayer);
+    MoveWheelsToLayer(layer::kWheelsUp, layer::kPlayer);
   } else {
     Enable(collisions, 2, false);
-    MoveWheelsToLayer(kPlayerLayer, kWheelsUpLayer);
+    MoveWheelsToLayer(layer::kPlayer, layer::kWheelsUp);
   }
   ResetWheels();
 }
@@ -116,8 +116,8 @@ void Airplane::ToggleGear() {
 void Airplane::CompleteGearAnimation() {
   PartAnimator* a = anim.get();
   if (a && a->isPlaying()) return;
-  if (gearState == -1) gearState = 1;
-  if (gearState == -2) gearState = 2;
+  if (gearState == gear_state::kRetracting) gearState = gear_state::kUp;
+  if (gearState == gear_state::kExtending) gearState = gear_state::kDown;
 }
 
 }  // namespace ail

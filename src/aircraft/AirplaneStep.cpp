@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "aircraft/Airplane.h"
+#include "aircraft/GearState.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -96,7 +97,7 @@ void Airplane::PhysicsStep() {
 
 void Airplane::UpdateWheels() {
   susPosition.resize(wCollider.size(), 0.0f);
-  if (gearState == 2) {
+  if (gearState == gear_state::kDown) {
     for (size_t k = 0; k < wCollider.size(); ++k) {
       WheelCollider* c = wCollider[k].get();
       if (!c) continue;
@@ -138,12 +139,12 @@ void Airplane::ComputeForces(const BodyState& s) {
   aeroFactor = Clamp01(aeroF_1 * (relativeSpeed.z - aeroF_2));
   aeroFactorTorq = Clamp01(2 * aeroFactor);
   addForce = -(aeroF_3 * aeroFactor) * relativeSpeed;
-  bool flaps = gearState == 2 || gearState == -2;
+  bool flaps = gearState == gear_state::kDown || gearState == gear_state::kExtending;
   float power = flaps ? 0.8f * aeroPower : aeroPower;
   float lift = flaps ? aeroFlap : aeroNoFlap;
   addForce.z = power * throttle;
   addForce.y += aeroFactor * lift;
-  if (gearState == 2 && grounded) {
+  if (gearState == gear_state::kDown && grounded) {
     addForce.x = -0.9f * relativeSpeed.x;  // no sideways skid
     if (throttle == 0) {
       addForce.z = -0.05f;  // rolling brake

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "aircraft/Airplane.h"
+#include "data/SecondaryWeapon.h"
 #include "mission/GameControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -61,8 +62,8 @@ void Airplane::GunCycle() {
   GameControl* gc = isPlayer() ? GCtrl.get() : nullptr;
   if (gc && bombCount == 1) {
     ShowReload(*gc, true);
-    if (sec_weapon == 1) ShowWeaponText(*gc, std::to_string(rocketAmmo));
-    else if (sec_weapon == 0 || sec_weapon == 4) ShowWeaponText(*gc, "");
+    if (sec_weapon == sec_weapon::kRockets) ShowWeaponText(*gc, std::to_string(rocketAmmo));
+    else if (sec_weapon == sec_weapon::kNone || sec_weapon == sec_weapon::kUnarmed) ShowWeaponText(*gc, "");
     else ShowWeaponText(*gc, "1");
   }
   if (bombCount <= 0) return;
@@ -101,7 +102,7 @@ void Airplane::ReleaseWeapons() {
     if (Rigidbody* rb = o ? o->GetComponent<Rigidbody>() : nullptr) rb->SetVelocity(v);
     return o;
   };
-  if (sec_weapon == 1) {
+  if (sec_weapon == sec_weapon::kRockets) {
     RocketRack.x = -RocketRack.x;  // left and right in turn
     glm::vec3 at = t.position() + RocketRack.x * t.right() + RocketRack.y * t.up();
     Arm<Rocket>(spawn(rocket, at, velocity - glm::vec3(0, 1, 0)), this, bStrength * kRocketStrength);

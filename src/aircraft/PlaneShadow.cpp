@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/PhysicsLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/math/Rotation.h"
@@ -12,7 +13,7 @@ namespace ail {
 namespace {
 constexpr float kProbeRise = 10;       // m above the object where the probe starts
 constexpr float kProbeLength = 5000;   // m
-constexpr uint32_t kProbeMask = (1u << 4) | (1u << 9);  // water and ground: 528
+constexpr uint32_t kProbeMask = layer::Bit(layer::kWater) | layer::Bit(layer::kGround);
 }  // namespace
 
 bool ProbeGround(const Engine& engine, const glm::vec3& position, RaycastHit& hit) {

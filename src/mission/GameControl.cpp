@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "data/GameData.h"
+#include "data/GameMode.h"
+#include "mission/GameState.h"
 #include "mission/MissionActor.h"
 #include "mission/MissionCamera.h"
 #include "mission/TouchStick.h"
@@ -143,17 +145,17 @@ void GameControl::UICalibrate() {
 }
 
 void GameControl::PauseTime() {
-  if (gameState == 2) {
-    gameState = 10;
+  if (gameState == game_state::kPlaying) {
+    gameState = game_state::kPaused;
     engine().time().timeScale = 0.0f;
-  } else if (gameState == 10) {
+  } else if (gameState == game_state::kPaused) {
     ResumeGame();
   }
 }
 
 void GameControl::ResumeGame() {
-  if (gameState != 10) return;
-  gameState = 2;
+  if (gameState != game_state::kPaused) return;
+  gameState = game_state::kPlaying;
   engine().time().timeScale = 1.0f;
 }
 
@@ -164,8 +166,6 @@ void GameControl::UICamera() {
 // ---- the failed mission ---------------------------------------------------------------------
 
 namespace {
-constexpr int kSurvivalMode = 10;
-constexpr int kFreeFlightMode = 20;
 constexpr int kJtPanelDelay = 30;  // steps: the offer panel comes a second after the end screen
 constexpr float kEndFlightHeight = 1000;
 constexpr float kEndFlightSpeed = 100;  // route points carry their wanted speed in scale z
@@ -177,7 +177,6 @@ void Show(const Ref<GameObject>& object, bool shown) {
 void SetText(const Ref<ui::Text>& label, const std::string& text) {
   if (ui::Text* t = label.get()) t->text = text;
 }
-bool IsCampaign(int gameMode) { return gameMode >= 0 && gameMode <= 2; }
 
 // A survival run pays 400 per kills^1.3 (the power truncated first), at most 128,000.
 int64_t SurvivalReward(int kills) {
@@ -236,23 +235,23 @@ void GameControl::UpdateTime() {
 }
 
 void GameControl::MissionFailOut() {
-  if (gameState != 2) return;
+  if (gameState != game_state::kPlaying) return;
   MissionFail(gameText ? gameText->Dynamic(game_text::kFailLeftArea) : std::string());
 }
 
 void GameControl::MissionFail(const std::string& msg) {
-  if (gameState == 3 || gameState == 4) return;  // the first ending stands
+  if (game_state::IsOver(gameState)) return;  // the first ending stands
   jtPanelCountdown_ = kJtPanelDelay;
   MoveEndFlightPoint();
   UpdateTime();
-  gameState = 4;
+  gameState = game_state::kFailed;
   gameEndTime = MissionClock();
   SetText(ui_reason, msg);
   Show(canvasControl, false);
   Show(canvasReplay, false);
 
   int64_t reward = 0;
-  if (gameMode == kSurvivalMode) {
+  if (gameMode == game_mode::kSurvival) {
     reward = SurvivalReward(planeKills);
     Show(canvasSurvival, true);
     SetText(textSuvivalTime, "00:" + DisplayTime(gameEndTime));
@@ -261,7 +260,7 @@ void GameControl::MissionFail(const std::string& msg) {
     SetText(textSuvivalReward, FormatNumber(reward, "#,##0"));
   } else {
     Show(canvasDead, true);
-    if (ui::Text* reason = textFail.get()) reason->gameObject().SetActive(gameMode != kFreeFlightMode);
+    if (ui::Text* reason = textFail.get()) reason->gameObject().SetActive(gameMode != game_mode::kFreeFlight);
   }
   Show(panelTop, true);
   Show(ui_msgbox, false);
@@ -276,8 +275,8 @@ void GameControl::MissionFail(const std::string& msg) {
   if (isReplay || !GameData::gameSave) return;
   GAMESAVE& save = *GameData::gameSave;
   save.totalPlayTime += gameEndTime;
-  if (IsCampaign(gameMode)) ++save.missionFails;
-  if (gameMode == kSurvivalMode) {
+  if (game_mode::IsCampaign(gameMode)) ++save.missionFails;
+  if (gameMode == game_mode::kSurvival) {
     save.funds += reward;
     save.totalFundsEarned += reward;
     save.maxSurvivalWaves = std::max<int64_t>(save.maxSurvivalWaves, wave);

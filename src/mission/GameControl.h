@@ -37,7 +37,7 @@ class GameControl : public Behaviour {
 
  public:
   // ---- the menu's choice and control settings ----
-  int gameMode = 0;
+  int gameMode = 0;      // game_mode:: codes
   int mapID = 0;
   int skyID = 0;
   int playerID = 0;
@@ -54,7 +54,7 @@ class GameControl : public Behaviour {
   std::vector<Objective> objectives;
   int obj_index = 0;
   int bossState = 0;
-  int gameState = 0;     // 1 starting, 2 playing, 3 complete, 4 failed, 10 paused
+  int gameState = 0;     // game_state:: codes
   int64_t frame_i = 0;   // physics steps since the scene started, raised at the end of each step
   int planeKills = 0;
   int wave = 0;          // survival waves completed so far

@@ -5,15 +5,17 @@
 #include <memory>
 
 #include "aircraft/Airplane.h"
-#include "devtools/fly/ChaseCamera.h"
 #include "content/ContentLoader.h"
 #include "data/GameData.h"
+#include "data/PhysicsLayers.h"
+#include "devtools/fly/ChaseCamera.h"
 #include "mission/GameControl.h"
+#include "mission/GameState.h"
 #include "mission/TouchStick.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Rotation.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/HeightField.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/ui/Slider.h"
@@ -21,9 +23,7 @@
 namespace ail {
 
 namespace {
-constexpr int kWheelsUpLayer = 2;  // wheels on this layer meet nothing
 constexpr int kPlaneCount = 14;
-constexpr int kGroundLayer = 9;
 constexpr float kFieldSize = 24000;  // m on a side, centred on the runway
 constexpr int kFieldSamples = 481;   // per side: 50 m cells
 
@@ -36,7 +36,7 @@ void AddGround(Engine& engine) {
   field->size = {kFieldSize, kFieldSize};
   field->heights.assign(static_cast<size_t>(kFieldSamples) * kFieldSamples, 0.0f);
   GameObject* ground = engine.CreateObject("Ground");
-  ground->SetLayer(kGroundLayer);
+  ground->SetLayer(layer::kGround);
   ground->transform().SetPosition({-kFieldSize / 2, FlightSession::kFieldTop, -kFieldSize / 2});
   auto* collider = ground->AddComponent<TerrainCollider>();
   collider->terrainData = field;
@@ -75,7 +75,7 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   }
   PhysicsWorld* world = engine_.system<PhysicsWorld>();
   if (!world) world = engine_.AddSystem(std::make_unique<PhysicsWorld>());
-  for (int layer = 0; layer < GameObject::kLayerCount; ++layer) world->IgnoreLayerCollision(kWheelsUpLayer, layer);
+  for (int layer = 0; layer < GameObject::kLayerCount; ++layer) world->IgnoreLayerCollision(layer::kWheelsUp, layer);
   if (!engine_.LoadScene(kScene)) {
     error = std::string("no scene \"") + kScene + "\"";
     return false;
@@ -92,7 +92,7 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   stick_ = gc->ui_touchStick;
   throttle_ = gc->ui_throttle;
   gc->controlMode = 1;
-  gc->gameState = 2;
+  gc->gameState = game_state::kPlaying;
 
   const std::string name = "Planes/Plane" + std::to_string(planeNumber);
   auto tree = engine_.assets().Get<ObjectTemplate>(name);
