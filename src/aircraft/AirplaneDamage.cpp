@@ -20,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "weapons/DamageEffects.h"
+#include "weapons/TargetKind.h"
 
 namespace ail {
 
@@ -43,10 +44,10 @@ void Show(const Ref<GameObject>& part, bool shown) {
 // What becomes of a dead aircraft: a boss respawns during the boss phase, enemies are removed.
 void RemoveOrRespawn(Airplane& a) {
   GameControl* gc = a.GCtrl.get();
-  if (a.type == -2 && gc && gc->bossState == 1) {
+  if (a.type == target_kind::kBoss && gc && gc->bossState == 1) {
     a.rebornCount = kRespawnSteps;
     if (GameObject* smoke = a.thisExplosion.get()) a.engine().Destroy(smoke, kBossSmokeLife);
-  } else if (a.type == -2 || a.type == 0) {
+  } else if (a.type == target_kind::kBoss || a.type == target_kind::kAircraft) {
     a.engine().Destroy(&a.gameObject(), Target::kRemoveDelay);
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/render/RenderComponent.h"
 #include "weapons/DamageEffects.h"
 #include "weapons/Target.h"
+#include "weapons/TargetKind.h"
 
 namespace ail {
 
@@ -88,9 +89,9 @@ void Damage::Explode() {
   if (smoke)
     if (GameObject* s = engine().Instantiate(*smoke, transform().position(), none, &transform())) thisExplosion = s;
   if (bigExp) engine().Instantiate(*bigExp, transform().position(), none);
-  if (type == 2) {
+  if (type == target_kind::kRoadVehicle) {
     ThrowVehicle(gameObject());
-  } else if (type == 5 && dead) {
+  } else if (type == target_kind::kBuilding && dead) {
     if (RenderComponent* intact = live.get()) intact->enabled = false;
     dead->enabled = true;
     if (MeshCollider* mesh = GetComponent<MeshCollider>()) mesh->SetEnabled(false);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "data/PhysicsLayers.h"
+
 namespace ail {
 
 class Engine;
@@ -13,10 +15,9 @@ class GameObject;
 class Target;
 struct ObjectTemplate;
 
-// Ray-cast layer masks (bit n = layer n).
-constexpr uint32_t kLayerDefault = 1u << 0, kLayerWater = 1u << 4, kLayerGround = 1u << 9, kLayerPlayer = 1u << 10;
-constexpr uint32_t kImpactMask = kLayerWater | kLayerGround | kLayerPlayer;  // what bombs and rockets detonate on
-constexpr uint32_t kBulletMask = kLayerDefault | kImpactMask;
+// What bombs and rockets detonate on, and what bullets strike.
+constexpr uint32_t kImpactMask = layer::Bit(layer::kWater) | layer::Bit(layer::kGround) | layer::Bit(layer::kPlayer);
+constexpr uint32_t kBulletMask = layer::Bit(layer::kDefault) | kImpactMask;
 
 // The x scale of the HUD's enemy health bar (`ui_eblood`); nothing without a controller or bar.
 void SetEnemyBar(GameControl* controller, float fraction);

@@ -12,6 +12,7 @@
 #include "platform/core/Template.h"
 #include "platform/physics/Collider.h"
 #include "weapons/DamageEffects.h"
+#include "weapons/TargetKind.h"
 
 namespace ail {
 
@@ -96,7 +97,7 @@ void Target::Hit(int strength, Target* host) {
   if (isDead || host == this) return;
   if (!isInvincible && threshold < strength) blood -= strength;
   GameControl* gc = GCtrl.get();
-  if (type == -1 && gc) gc->InitBH(hitcount);
+  if (type == target_kind::kPlayer && gc) gc->InitBH(hitcount);
   CueCamera(strength, host);
   hitcount = hitcount + 1 == kOverlays ? 0 : hitcount + 1;
   if (blood <= 0) {
@@ -158,7 +159,7 @@ void Target::CueCamera(int strength, Target* host) {
 
 void Target::CreditKill() const {
   GameControl* gc = GCtrl.get();
-  if (type == 0 && gc) ++gc->planeKills;
+  if (type == target_kind::kAircraft && gc) ++gc->planeKills;
   if ((gc && gc->isReplay != 0) || !GameData::gameSave) return;
   GAMESAVE& save = *GameData::gameSave;
   switch (type) {
@@ -181,14 +182,14 @@ void Target::Explode() {
     if (B) second->Play();
   }
   SpawnDeathEffects();
-  if (type == 5) {
+  if (type == target_kind::kBuilding) {
     if (GameObject* intact = live.get()) intact->SetActive(false);
     if (Collider* own = GetComponent<Collider>()) own->SetEnabled(false);
     if (GameObject* wreck = dead.get()) wreck->SetActive(true);
-  } else if (type == 2) {
+  } else if (type == target_kind::kRoadVehicle) {
     ThrowVehicle(gameObject());
   }
-  if (type == -1) return;
+  if (type == target_kind::kPlayer) return;
   SetEnemyBar(GCtrl.get(), 0);
   engine().Destroy(&gameObject(), kRemoveDelay);
 }

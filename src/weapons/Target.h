@@ -3,9 +3,8 @@
 // It holds the hit points (`blood` of `fullblood`), the armour `threshold`, the kind code `type`
 // and the death effects, and implements the game's one damage rule, Hit.
 //
-// Kind codes (`type`; content files that set it name the component with "component" instead of
-// "type"): -2 boss aircraft, -1 the player's aircraft, 0 aircraft, 1 ship, 2 road vehicle,
-// 5 building; any other value is a plain target.
+// Kind codes (`type`, weapons/TargetKind.h; content files that set it name the component with
+// "component" instead of "type"); any other value is a plain target.
 //
 // Hit is where a kill is credited: only to the player, only for the hit that takes `blood` to 0 or
 // below, once (a dead target ignores every further hit). It also drives the enemy health bar, the
