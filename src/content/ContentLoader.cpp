@@ -1,8 +1,8 @@
 #include "content/ContentLoader.h"
 
-#include <cstdio>
 #include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -10,6 +10,7 @@
 #include "platform/audio/synth/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Log.h"
 
 namespace ail::content {
 
@@ -19,6 +20,8 @@ using nlohmann::json;
 
 constexpr size_t kMaxContentFileBytes = 32u << 20;
 constexpr int kMaxTemplateNesting = 16;
+// Levels of JSON in one file; the deepest asset has 14. The loader's walks over values recurse.
+constexpr size_t kMaxJsonDepth = 64;
 
 // Asset names are relative paths inside assets/: no absolute paths, no "..", no backslashes.
 bool IsSafeAssetName(const std::string& name) {
@@ -50,13 +53,103 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
   return text;
 }
 
+// Builds the document while keeping track of where the parser is, so that what the parser refuses
+// (a number out of range, nesting too deep, bad syntax) is reported at its object and field.
+class LocatingParser : public nlohmann::json_sax<json> {
+ public:
+  explicit LocatingParser(json& result) : dom_(result, false) {}
+
+  const std::string& problem() const { return problem_; }
+
+  bool null() override { return dom_.null(); }
+  bool boolean(bool v) override { return dom_.boolean(v); }
+  bool number_integer(number_integer_t v) override { return dom_.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) override { return dom_.number_unsigned(v); }
+  bool number_float(number_float_t v, const string_t& text) override { return dom_.number_float(v, text); }
+  bool string(string_t& v) override {
+    if (!frames_.empty() && frames_.back().object) {
+      Frame& f = frames_.back();
+      if (f.key == "name") f.name = v;
+      if (f.key == "component" || (f.key == "type" && f.type.empty())) f.type = v;
+    }
+    return dom_.string(v);
+  }
+  bool binary(binary_t& v) override { return dom_.binary(v); }
+  bool start_object(size_t n) override { return Open(true) && dom_.start_object(n); }
+  bool key(string_t& k) override {
+    frames_.back().key = k;
+    return dom_.key(k);
+  }
+  bool end_object() override {
+    frames_.pop_back();
+    return dom_.end_object();
+  }
+  bool start_array(size_t n) override { return Open(false) && dom_.start_array(n); }
+  bool end_array() override {
+    frames_.pop_back();
+    return dom_.end_array();
+  }
+  bool parse_error(size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+    constexpr int kNumberOverflow = 406;  // nlohmann's out_of_range.406
+    Report(e.id == kNumberOverflow ? "number out of range: " + token : std::string("not valid JSON: ") + e.what());
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool object;
+    std::string key;   // objects: the key being read
+    std::string name;  // objects: their "name", once read
+    std::string type;  // objects: their "type" or "component", once read
+  };
+
+  bool Open(bool object) {
+    if (frames_.size() >= kMaxJsonDepth) {
+      Report(fmt::format("nested more than {} levels deep", kMaxJsonDepth));
+      return false;
+    }
+    frames_.push_back({object, {}, {}, {}});
+    return true;
+  }
+  void Report(const std::string& what) {
+    const std::string where = Where();
+    problem_ = where.empty() ? what : where + ": " + what;
+  }
+  bool Opens(size_t i, const char* key) const {  // frame i is an object whose `key` holds a list of objects
+    return i + 2 < frames_.size() && frames_[i].object && frames_[i].key == key && !frames_[i + 1].object &&
+           frames_[i + 2].object;
+  }
+  // "Plane/Gear: Airplane.blood", in the loader's words, as far as the parser has come.
+  std::string Where() const {
+    if (!Opens(0, "objects")) return "";
+    std::string path;
+    for (size_t i = 2;; i += 2) {
+      const Frame& object = frames_[i];
+      path += (path.empty() ? "" : "/") + (object.name.empty() ? std::string("Object") : object.name);
+      if (Opens(i, "children")) continue;
+      if (Opens(i, "components")) {
+        const Frame& c = frames_[i + 2];
+        const std::string type = c.type.empty() ? "component" : c.type;
+        const bool atField = !c.key.empty() && c.key != "type" && c.key != "component";
+        return path + ": " + (atField ? type + "." + c.key : type);
+      }
+      return object.key.empty() ? path : path + ": " + object.key;
+    }
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  std::vector<Frame> frames_;
+  std::string problem_;
+};
+
 std::optional<json> ParseJson(const std::string& text, const std::string& source, std::string& error) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = fmt::format("{}: not valid JSON: {}", source, e.what());
+  json result;
+  LocatingParser parser(result);
+  if (!json::sax_parse(text, &parser)) {
+    error = source + ": " + (parser.problem().empty() ? std::string("not valid JSON") : parser.problem());
     return std::nullopt;
   }
+  return result;
 }
 
 int& NestingDepth() {
@@ -91,7 +184,9 @@ class TemplateParser {
   bool ReadVec3(const json& j, glm::vec3& out, const std::string& what, size_t node) {
     FieldReadContext ctx;
     if (j.is_number() && what == "scale") {
-      out = glm::vec3(j.get<float>());
+      float uniform = 1.0f;
+      if (!FieldCodec<float>::Read(j, uniform, ctx)) return Fail(Where(node) + ": " + what + ": " + ctx.error), false;
+      out = glm::vec3(uniform);
       return true;
     }
     if (!FieldCodec<glm::vec3>::Read(j, out, ctx)) return Fail(Where(node) + ": " + what + ": " + ctx.error), false;
@@ -104,14 +199,16 @@ class TemplateParser {
                                     false;
     static const char* const kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
                                         "scale", "template", "components", "children"};
+    // A copy of a template, looked up once (with the nesting guard) for its name and its objects.
+    std::shared_ptr<const ObjectTemplate> copied;
+    std::string whyNoCopy;
+    if (object.contains("template")) copied = CopiedTemplate(object["template"], whyNoCopy);
     std::string name = "Object";
     if (object.contains("name")) {
       if (!object["name"].is_string()) return Fail(source_ + ": " + parentPath + ": name: expected a string"), false;
       name = object["name"].get<std::string>();
-    } else if (object.contains("template") && object["template"].is_string()) {
-      // A copy is named after the template's root unless it is given a name.
-      if (auto other = assets_.Get<ObjectTemplate>(object["template"].get<std::string>()); other && !other->nodes.empty())
-        name = other->nodes.front().name;
+    } else if (copied) {
+      name = copied->nodes.front().name;  // a copy is named after the template's root unless given a name
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     for (const auto& [key, value] : object.items()) {
@@ -121,7 +218,8 @@ class TemplateParser {
     }
     const size_t index = tree_.nodes.size();
     if (object.contains("template")) {
-      if (!SpliceTemplate(object["template"], parent, path)) return false;
+      if (!copied) return Fail(source_ + ": " + path + ": " + whyNoCopy), false;
+      SpliceTemplate(*copied, parent, path);
     } else {
       TemplateNode node;
       node.parent = parent;
@@ -138,7 +236,7 @@ class TemplateParser {
     }
     if (object.contains("layer")) {
       const json& l = object["layer"];
-      if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() >= GameObject::kLayerCount)
+      if (!l.is_number_unsigned() || l.get<uint64_t>() >= GameObject::kLayerCount)
         return Fail(Where(index) + ": layer: expected a whole number 0..13"), false;
       node.layer = l.get<int>();
     }
@@ -168,34 +266,52 @@ class TemplateParser {
     return true;
   }
 
-  // Copies another template's first root (with its subtree) in as this object.
-  bool SpliceTemplate(const json& nameValue, int parent, const std::string& path) {
-    if (!nameValue.is_string()) return Fail(source_ + ": " + path + ": template: expected a template name"), false;
+  // The template named by `nameValue`, or null with `why` set ("template \"X\": ...").
+  std::shared_ptr<const ObjectTemplate> CopiedTemplate(const json& nameValue, std::string& why) {
+    if (!nameValue.is_string()) {
+      why = "template: expected a template name";
+      return nullptr;
+    }
     const std::string name = nameValue.get<std::string>();
-    if (NestingDepth() >= kMaxTemplateNesting)
-      return Fail(source_ + ": " + path + ": templates nested too deeply (a template that contains itself?)"), false;
+    if (NestingDepth() >= kMaxTemplateNesting) {
+      why = "templates nested too deeply (a template that contains itself?)";
+      return nullptr;
+    }
     ++NestingDepth();
-    auto other = assets_.Get<ObjectTemplate>(name);
+    std::string error;
+    std::shared_ptr<const ObjectTemplate> other = assets_.Get<ObjectTemplate>(name, error);
     --NestingDepth();
-    if (!other) return Fail(source_ + ": " + path + ": template \"" + name + "\": " + assets_.lastError()), false;
+    if (!other) {
+      why = "template \"" + name + "\": " + error;
+    } else if (other->nodes.empty()) {
+      why = "template \"" + name + "\" has no objects";
+      return nullptr;
+    }
+    return other;
+  }
+
+  // Copies another template's first root (with its subtree) in as this object.
+  void SpliceTemplate(const ObjectTemplate& other, int parent, const std::string& path) {
     // The first root and its descendants (they follow it, before the next root).
     size_t end = 1;
-    while (end < other->nodes.size() && other->nodes[end].parent >= 0) ++end;
+    while (end < other.nodes.size() && other.nodes[end].parent >= 0) ++end;
     const int offset = static_cast<int>(tree_.nodes.size());
     for (size_t i = 0; i < end; ++i) {
-      TemplateNode node = other->nodes[i];
+      TemplateNode node = other.nodes[i];
       node.parent = i == 0 ? parent : node.parent + offset;
       for (TemplateComponent& c : node.components) ShiftNodeRefs(c.fields, offset);
       tree_.nodes.push_back(std::move(node));
-      paths_.push_back(i == 0 ? path : path + "/" + other->nodes[i].name);
+      paths_.push_back(i == 0 ? path : path + "/" + other.nodes[i].name);
       holders_.emplace_back();
     }
-    return true;
   }
 
   static void ShiftNodeRefs(json& value, int offset) {
-    if (value.is_object() && value.contains("node") && value["node"].is_number_integer()) {
-      value["node"] = value["node"].get<int>() + offset;
+    if (value.is_object() && value.contains("node")) {
+      // A loaded template's references are checked, so they are small; anything else stays as it is.
+      json& n = value["node"];
+      if (n.is_number_integer() && n.get<int64_t>() >= 0 && n.get<int64_t>() <= std::numeric_limits<int32_t>::max())
+        n = n.get<int64_t>() + offset;
       return;
     }
     if (value.is_structured())
@@ -287,6 +403,7 @@ class TemplateParser {
     FieldReadContext ctx;
     ctx.nodes = &nothing;
     ctx.assets = &assets_;
+    ctx.liveReferences = false;  // files refer by path
     for (size_t n = 0; n < tree_.nodes.size(); ++n)
       for (const auto& [k, field] : holders_[n]) {
         const TemplateComponent& c = tree_.nodes[n].components[k];
@@ -312,9 +429,16 @@ class TemplateParser {
 std::optional<ObjectTemplate> ParseTemplate(const json& description, const std::string& source, AssetLibrary& assets,
                                             std::string& error) {
   TemplateParser parser(source, assets);
-  auto tree = parser.Parse(description);
-  if (!tree) error = parser.error();
-  return tree;
+  try {
+    auto tree = parser.Parse(description);
+    if (!tree) error = parser.error();
+    return tree;
+  } catch (const std::exception& e) {
+    // Every check above is meant to leave nothing that throws; should one be missed, the file is
+    // still refused and the program goes on.
+    error = source + ": unexpected error while reading: " + e.what();
+    return std::nullopt;
+  }
 }
 
 std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file, const std::string& name,
@@ -373,7 +497,7 @@ bool RegisterScenes(Engine& engine, const std::filesystem::path& assetsRoot, std
     engine.AddScene({name, [shared](Engine& e) {
                        std::string problem;
                        if (!e.Instantiate(*shared, nullptr, &problem))
-                         std::fprintf(stderr, "aileron: scene %s: %s\n", shared->name.c_str(), problem.c_str());
+                         LogError("content", "scene {}: {}", shared->name, problem);
                      }});
   }
   return true;

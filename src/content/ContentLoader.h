@@ -18,6 +18,10 @@
 // to go from the object that holds the component. Assets (templates, meshes, sounds, text) are
 // named by strings; their loaders are installed on the engine's asset library.
 //
+// Files nest at most 64 levels of JSON and 16 levels of templates; numbers must fit their fields
+// (some fields declare a narrower range). References to live objects ({"object": ...}, written
+// when live objects are copied) are not accepted in files.
+//
 // Every problem is reported as "FILE: OBJECT/PATH: Type.field: what is wrong".
 #include <filesystem>
 #include <nlohmann/json.hpp>

@@ -79,10 +79,19 @@ TEST_F(Content, ATreeWithReferencesAndANestedTemplateLoadsAndBuilds) {
   EXPECT_NE(second->GetComponent<HookLog>()->other.get(), log->other.get()) << "each copy refers to its own parts";
 }
 
+std::string Repeat(const std::string& part, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += part;
+  return all;
+}
+
 TEST_F(Content, BadFilesAreRefusedWithTheFileObjectAndFieldNamed) {
+  const std::string deepChildren = R"({"objects": [)" + Repeat(R"({"name": "A", "children": [)", 20000) +
+                                   Repeat("]}", 20000) + "]}";
   struct Case {
-    const char* text;
-    const char* expected;  // the message after "<file>: "
+    std::string text;
+    std::string expected;  // the message after "<file>: ", or its end when it starts with "..."
+    const char* alsoAs = nullptr;  // the same text is also the template of this name
   } cases[] = {
       {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "HookLog", "lable": "x"}]}]}]})",
        "A/B: HookLog has no field \"lable\""},
@@ -98,22 +107,68 @@ TEST_F(Content, BadFilesAreRefusedWithTheFileObjectAndFieldNamed) {
       {R"({"objects": [{"name": "A", "colour": 1}]})", "A: unknown key \"colour\""},
       {R"({"objects": [{"name": "A", "template": "../../etc/passwd"}]})",
        "A: template \"../../etc/passwd\": bad template name \"../../etc/passwd\""},
-      {R"({"objects": [{"name": "A", "template": "Loop"}]})", nullptr},  // contains itself
-      {R"({"objects": []})", nullptr},
-      {R"({"objects": [ {"name": )", nullptr},
+      {R"({"objects": [{"name": "A", "template": "Loop"}]})",
+       "...A: templates nested too deeply (a template that contains itself?)", "Loop"},
+      {R"({"objects": [{"template": "Self"}]})",  // unnamed: named after the copy's root, which is itself
+       "...Object: templates nested too deeply (a template that contains itself?)", "Self"},
+      {R"({"objects": []})", "expected {\"objects\": [ ... ]} with at least one object"},
+      {R"({"objects": [ {"name": )", "...syntax error while parsing value - unexpected end of input; expected '[', "
+                                     "'{', or a literal"},
+      // Numbers the parser cannot hold, values out of their field's range, non-finite results.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody", "mass": 1e400}]}]})",
+       "A: Rigidbody.mass: number out of range: 1e400"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody", "mass": 1e38}]}]})",
+       "A: Rigidbody.mass: expected a number from 0 to 1000000000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody", "drag": -1}]}]})",
+       "A: Rigidbody.drag: expected a number from 0 to 1000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "HookLog", "value": 2147483648}]}]})",
+       "A: HookLog.value: expected a whole number from -2147483648 to 2147483647"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "HookLog", "value": -1e300}]}]})",
+       "A: HookLog.value: expected a whole number from -2147483648 to 2147483647"},
+      {R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+       "A: position: expected a number from -3.4028235e+38 to 3.4028235e+38"},
+      {R"({"objects": [{"name": "A", "scale": 1e39}]})", "A: scale: expected a number from -3.4028235e+38 to 3.4028235e+38"},
+      {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "A: layer: expected a whole number 0..13"},
+      // Nesting deep enough to exhaust the stack of any walk over it.
+      {Repeat("[", 30000) + Repeat("]", 30000), "nested more than 64 levels deep"},
+      {deepChildren, "...A/A/A: children: nested more than 64 levels deep"},
+      // References: paths only (the copy-only form names live objects), a component index that is a count.
+      {R"({"objects": [{"name": "A", "components": [{"type": "HookLog", "other": {"object": "x", "generation": 1}}]}]})",
+       "A: HookLog.other: expected a reference {\"ref\": PATH} or null"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "HookLog", "other": {"object": 1, "generation": 1}}]}]})",
+       "A: HookLog.other: expected a reference {\"ref\": PATH} or null"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "HookLog", "peer": {"ref": "A", "index": "x"}}]}]})",
+       "A: HookLog.peer: \"index\" must be a whole number 0 or more"},
+      {R"({"objects": [{"name": "A", "rotation": {"quat": [0, 0, 0, 1], "node": 2147483647}}]})",
+       "A: rotation: expected Euler angles [x, y, z] in degrees or {\"quat\": [x, y, z, w]}"},
   };
   int n = 0;
   for (const Case& c : cases) {
     const std::string name = "Bad" + std::to_string(n++);
     Write("templates/" + name + ".json", c.text);
-    if (std::string(c.text).find("Loop") != std::string::npos) Write("templates/Loop.json", c.text);
+    if (c.alsoAs) Write(std::string("templates/") + c.alsoAs + ".json", c.text);
     const std::string file = (root / "templates" / (name + ".json")).string();
     const std::string error = ErrorOf(name);
-    EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;
-    if (c.expected) {
-      EXPECT_EQ(error, file + ": " + c.expected);
+    const std::string_view shown = std::string_view(c.text).substr(0, 100);
+    if (c.expected.rfind("...", 0) == 0) {
+      EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << shown << "\n" << error;
+      const std::string end = c.expected.substr(3);
+      EXPECT_TRUE(error.size() >= end.size() && error.compare(error.size() - end.size(), end.size(), end) == 0)
+          << shown << "\n" << error;
+    } else {
+      EXPECT_EQ(error, file + ": " + c.expected) << shown;
     }
   }
+}
+
+TEST_F(Content, NodeNumbersInACopiedTemplateShiftWithoutOverflow) {
+  // A shape's codec passes keys it does not know, so a stray "node" reaches the copy's renumbering.
+  Write("templates/Stray.json", R"({"objects": [{"name": "S", "components": [
+    {"type": "ProceduralModel", "shapes": [{"kind": "box", "node": 2147483647}]}]}]})");
+  Write("templates/Holder.json", R"({"objects": [{"name": "First"}, {"name": "Copy", "template": "Stray"}]})");
+  auto holder = engine.assets().Get<ObjectTemplate>("Holder");
+  ASSERT_NE(holder, nullptr) << engine.assets().lastError();
+  EXPECT_EQ(holder->nodes.size(), 2u);
 }
 
 TEST_F(Content, ScenesAreRegisteredInIndexOrderAndBuiltOnLoad) {

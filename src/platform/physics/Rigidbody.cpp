@@ -38,10 +38,11 @@ bool IsIdentity(const btTransform& t) {
 }  // namespace
 
 AIL_REGISTER_COMPONENT(Rigidbody, Component) {
-  f.Add("mass", &Rigidbody::mass_);
-  f.Add("drag", &Rigidbody::drag_);
-  f.Add("angularDrag", &Rigidbody::angularDrag_);
-  f.Add("maxAngularVelocity", &Rigidbody::maxAngularVelocity_);
+  // Beyond these, inertia overflows a float or a step's damping makes no sense.
+  f.Add("mass", &Rigidbody::mass_, FieldRange{0, 1e9});  // kg
+  f.Add("drag", &Rigidbody::drag_, FieldRange{0, 1000});  // 1/s
+  f.Add("angularDrag", &Rigidbody::angularDrag_, FieldRange{0, 1000});
+  f.Add("maxAngularVelocity", &Rigidbody::maxAngularVelocity_, FieldRange{0, 1000});  // rad/s
   f.Add("useGravity", &Rigidbody::useGravity_);
   f.Add("isKinematic", &Rigidbody::isKinematic_);
   f.Add("automaticCenterOfMass", &Rigidbody::automaticCenterOfMass_);
