@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 
 #include "content/ContentLoader.h"
 #include "platform/core/Engine.h"
