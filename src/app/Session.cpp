@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/AllComponents.h"
-#include "app/LeakCheck.h"
 #include "app/Startup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -32,7 +31,6 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   if (windowed) {
     s->window_ = Window::Open(WindowOptions{}, error);
     if (!s->window_) return nullptr;
-    KeepGlDriverForLeakCheck();
     Window* window = s->window_.get();
     auto gl = GlBackend::Create([window] { return window->drawableSize(); }, window->isGles(), error);
     if (!gl) return nullptr;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/Log.h"
+#include "platform/window/sdl/LeakCheck.h"
 
 namespace ail {
 
@@ -59,6 +60,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error.clear();
     if (!w->OpenSurface(options, 0, error)) return nullptr;
   }
+  KeepGlDriverForLeakCheck();
   w->fullscreen_ = options.fullscreen;
   SDL_GL_MakeCurrent(w->window_, w->context_);
   // What the surface really has, which may differ from what was asked.

@@ -1,4 +1,4 @@
-#include "app/LeakCheck.h"
+#include "platform/window/sdl/LeakCheck.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -9,7 +9,7 @@
 #include <vector>
 #endif
 
-namespace ail::app {
+namespace ail {
 
 #if defined(__SANITIZE_ADDRESS__)
 
@@ -29,7 +29,7 @@ void KeepGlDriverForLeakCheck() {
   for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-}  // namespace ail::app
+}  // namespace ail
 
 // The leak check's built-in suppressions (what LSAN_OPTIONS=suppressions=FILE would add), so every
 // sanitizer run of the program and of the tests has them. Each names one library we cannot fix.
@@ -44,6 +44,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 void KeepGlDriverForLeakCheck() {}
 
-}  // namespace ail::app
+}  // namespace ail
 
 #endif
