@@ -79,10 +79,20 @@ bool Session::RunWindowFrame() {
   if (events.debugOverlayToggled) renderer_->debugOverlay().Toggle();
   input_->EndFrame(dt);
 
+  // A closed window goes off the screen at once; shutting the rest down (the audio device above
+  // all) may take a moment that the player should not watch.
+  if (window_->closeRequested()) {
+    window_->Hide();
+    return false;
+  }
   ui_->SetFrameInput(Input::touches(), glm::vec2(size));
   engine_.RunFrame(dt);
   window_->SwapBuffers();
-  return !window_->closeRequested() && !device().quitRequested();
+  if (device().quitRequested()) {
+    window_->Hide();
+    return false;
+  }
+  return true;
 }
 
 void Session::RunHeadlessFrame(InputScript* script) {

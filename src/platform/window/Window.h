@@ -44,6 +44,8 @@ class Window {
 
   bool closeRequested() const { return closeRequested_; }
   void RequestClose() { closeRequested_ = true; }
+  // Takes the window off the screen at once (closing: the rest of shutdown may take a while).
+  void Hide();
   glm::ivec2 size() const;          // window units
   glm::ivec2 drawableSize() const;  // pixels of the GL surface (differs on high-DPI screens)
   void SetFullscreen(bool on);

@@ -108,6 +108,8 @@ WindowEvents Window::PollEvents(const std::function<void(const SDL_Event&)>& han
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void Window::Hide() { SDL_HideWindow(window_); }
+
 glm::ivec2 Window::size() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
