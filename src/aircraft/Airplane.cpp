@@ -102,7 +102,7 @@ AIL_REGISTER_COMPONENT(Airplane, Target) {
   f.Add("chaseDistance", &Airplane::chaseDistance);
   f.Add("breakVector", &Airplane::breakVector);
   f.Add("takeoffDelay", &Airplane::takeoffDelay);
-  f.Add("ReplayMax", &Airplane::ReplayMax);
+  f.Add("ReplayMax", &Airplane::ReplayMax, FieldRange{0, 1080000});  // steps: at most ten hours
 }
 
 // ---- specification ----------------------------------------------------------------------------

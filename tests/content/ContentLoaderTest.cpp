@@ -129,6 +129,10 @@ TEST_F(Content, BadFilesAreRefusedWithTheFileObjectAndFieldNamed) {
        "A: position: expected a number from -3.4028235e+38 to 3.4028235e+38"},
       {R"({"objects": [{"name": "A", "scale": 1e39}]})", "A: scale: expected a number from -3.4028235e+38 to 3.4028235e+38"},
       {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "A: layer: expected a whole number 0..13"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleEmitter", "maxParticles": 100000000}]}]})",
+       "A: ParticleEmitter.maxParticles: expected a number from 0 to 10000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "WheelCollider", "suspensionSpring": {"spring": 1e39}}]}]})",
+       "A: WheelCollider.suspensionSpring: spring: expected a number from -3.4028235e+38 to 3.4028235e+38"},
       // Nesting deep enough to exhaust the stack of any walk over it.
       {Repeat("[", 30000) + Repeat("]", 30000), "nested more than 64 levels deep"},
       {deepChildren, "...A/A/A: children: nested more than 64 levels deep"},

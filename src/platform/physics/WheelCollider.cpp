@@ -27,12 +27,10 @@ bool ReadRecord(const nlohmann::json& j, S& out, const std::pair<const char*, fl
       ctx.error = "unknown key \"" + key + "\"";
       return false;
     }
-    double d = 0;
-    if (!ReadNumber(v, d, ctx)) {
+    if (!ReadFloat(v, value.*(it->second), ctx)) {
       ctx.error = key + ": " + ctx.error;
       return false;
     }
-    value.*(it->second) = static_cast<float>(d);
   }
   out = value;
   return true;

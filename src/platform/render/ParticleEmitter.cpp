@@ -16,12 +16,12 @@ namespace ail {
 
 AIL_REGISTER_COMPONENT(ParticleEmitter, RenderComponent) {
   f.Add("preset", &ParticleEmitter::preset, &ParticleEmitter::ApplyPreset);
-  f.Add("maxParticles", &ParticleEmitter::maxParticles);
+  f.Add("maxParticles", &ParticleEmitter::maxParticles, FieldRange{0, 10000});  // the pool made at activation
   f.Add("duration", &ParticleEmitter::duration);
   f.Add("looping", &ParticleEmitter::looping);
   f.Add("playOnAwake", &ParticleEmitter::playOnAwake);
   f.Add("emissionRate", &ParticleEmitter::emissionRate);
-  f.Add("burstCount", &ParticleEmitter::burstCount);
+  f.Add("burstCount", &ParticleEmitter::burstCount, FieldRange{0, 10000});
   f.Add("startLifetime", &ParticleEmitter::startLifetime);
   f.Add("startSpeed", &ParticleEmitter::startSpeed);
   f.Add("startSize", &ParticleEmitter::startSize);

@@ -19,7 +19,7 @@ AIL_REGISTER_COMPONENT(Tracer, RenderComponent) {
   f.Add("color", &Tracer::color);
   f.Add("nearLimit", &Tracer::nearLimit);
   f.Add("minPixels", &Tracer::minPixels);
-  f.Add("maxPixels", &Tracer::maxPixels);
+  f.Add("maxPixels", &Tracer::maxPixels, FieldRange{0, 1000});
   f.Add("material", &Tracer::material);
 }
 
