@@ -2,6 +2,7 @@
 
 #include "aircraft/AircraftComponentTypes.h"
 #include "devtools/DevtoolsComponentTypes.h"
+#include "host/HostComponentTypes.h"
 #include "mission/MissionComponentTypes.h"
 #include "platform/audio/AudioComponentTypes.h"
 #include "platform/input/InputComponentTypes.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
   RegisterUiComponents();
   RegisterAudioComponents();
   RegisterInputComponents();
+  RegisterHostComponents();
   RegisterTextComponents();
   RegisterMissionComponents();
   RegisterWeaponsComponents();

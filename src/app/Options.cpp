@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/HostApp.h"
+
 namespace ail::app {
 
 namespace {
@@ -70,6 +72,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seed = n;
+    } else if (a == "--host") {
+      const std::string* v = value("a host name");
+      if (!v || !IsHostName(*v)) {
+        if (v) error = "--host needs one of " + std::string(kHostNames) + ", not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.host = *v;
     } else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;
       return std::nullopt;
@@ -90,12 +99,15 @@ const char* UsageText() {
   return "usage: aileron [options]\n"
          "       aileron save show FILE        print a save file as JSON\n"
          "       aileron save write FILE       write a save file from JSON on standard input\n"
+         "       aileron stats                 print the local games service's achievements and best scores\n"
          "options:\n"
          "  --headless              run without a window, sound or real input, as fast as possible\n"
          "  --seconds S | --steps N how long a headless run lasts (default 10 s of game time)\n"
          "  --scene N|NAME          the scene to start in (default 0)\n"
          "  --input FILE            headless runs: timed input (keys, axes, touches, tilt) from a file\n"
          "  --seed N                random seed of every scene (runs with one seed repeat exactly)\n"
+         "  --host NAME             the host application: none (default), sim (adverts always watched,\n"
+         "                          cloud copy in the data directory), sim-nofill (no adverts)\n"
          "  --assets DIR            the assets folder (default: AILERON_ASSETS or ./assets)\n"
          "  --data-dir DIR          where saves and settings live (default: AILERON_DATA_DIR or\n"
          "                          $XDG_DATA_HOME/aileron)\n"

@@ -5,6 +5,9 @@
 
 #include "app/AllComponents.h"
 #include "app/Startup.h"
+#include "host/HostApp.h"
+#include "host/HostSystem.h"
+#include "host/LocalGamesService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -26,6 +29,10 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   RegisterAllComponents();
   std::unique_ptr<Session> s(new Session());
   if (!SetUpDevice(options, error)) return nullptr;
+  std::unique_ptr<HostApp> hostApp = CreateHost(options.host.value_or("none"), device().dataDir, error);
+  if (!hostApp) return nullptr;
+  InstallHost(std::move(hostApp));
+  InstallGamesService(std::make_unique<LocalGamesService>(device().dataDir));
 
   std::unique_ptr<RenderBackend> backend;
   if (windowed) {
@@ -50,6 +57,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   s->ui_ = e.AddSystem(std::make_unique<ui::UiSystem>());
   if (!s->ui_->fontError().empty()) LogWarning("aileron", "{}", s->ui_->fontError());
   s->renderer_ = e.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+  e.AddSystem(std::make_unique<HostSystem>());
   Session* session = s.get();
   s->renderer_->AddOverlay([session](DrawList2D& list, glm::ivec2) {
     session->ui_->AddDebugLabels(session->engine_.debugGui());

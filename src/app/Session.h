@@ -4,7 +4,9 @@
 // renderer that only counts, silent audio), so the game behaves the same in both.
 //
 // Systems are added in the order they must run each step and frame: physics (it must exist before
-// any body is created), audio, UI (fills the 2D list), renderer (draws it last).
+// any body is created), audio, UI (fills the 2D list), renderer (draws it last), then the host's
+// answers (HostSystem). The host application (--host) and the local games service are installed
+// with the device.
 #include <chrono>
 #include <memory>
 #include <string>

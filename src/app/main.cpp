@@ -10,6 +10,7 @@
 #include "app/SaveCommand.h"
 #include "devtools/renderdemo/RenderDemo.h"
 #include "app/Session.h"
+#include "app/StatsCommand.h"
 #include "app/Startup.h"
 #include "platform/core/Log.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   }
   if (!options->command.empty() && options->command[0] == "save")
     return RunSaveCommand({options->command.begin() + 1, options->command.end()});
+  if (!options->command.empty() && options->command[0] == "stats")
+    return RunStatsCommand(*options, {options->command.begin() + 1, options->command.end()});
   if (!options->command.empty()) {
     ail::LogError("aileron", "unknown command \"{}\"", options->command[0]);
     std::fprintf(stderr, "%s", UsageText());

@@ -22,6 +22,16 @@ TEST(Options, ParsesTheHeadlessRunAndSubCommands) {
       << "words after a sub-command are its own";
 }
 
+TEST(Options, TakesEachHostByName) {
+  for (const char* name : {"none", "sim", "sim-nofill"}) {
+    std::string error;
+    auto o = ParseOptions({"--host", name, "--headless"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->host, name);
+    EXPECT_TRUE(o->headless);
+  }
+}
+
 TEST(Options, RefusesMistakesWithAReason) {
   struct Case {
     std::vector<std::string> args;
@@ -34,6 +44,8 @@ TEST(Options, RefusesMistakesWithAReason) {
       {{"--seconds", "1", "--steps", "2"}, "give --seconds or --steps, not both"},
       {{"--scene", ""}, "--scene needs a value"},
       {{"--fly"}, "unknown option --fly"},
+      {{"--host"}, "--host needs a host name"},
+      {{"--host", "android"}, "--host needs one of none, sim, sim-nofill, not \"android\""},
   };
   for (const Case& c : cases) {
     std::string error;

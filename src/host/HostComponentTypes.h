@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ail {
+
+// Makes the host-bridge component types findable by name (content files); called by
+// RegisterAllComponents().
+void RegisterHostComponents();
+
+}  // namespace ail
