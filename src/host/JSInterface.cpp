@@ -12,16 +12,18 @@ namespace ail {
 
 AIL_REGISTER_COMPONENT(JSInterface, Behaviour) { f.Add("sname", &JSInterface::sname); }
 
-JSInterface* JSInterface::Find(const Engine& engine) { return engine.FindObjectOfType<JSInterface>(); }
+JSInterface* JSInterface::Find(const Engine& engine) {
+  std::vector<JSInterface*> bridges;
+  engine.FindObjectsOfType(bridges);
+  for (JSInterface* bridge : bridges)
+    if (bridge->init > 0) return bridge;
+  return nullptr;
+}
 
 void JSInterface::OnCreate() {
-  std::vector<JSInterface*> bridges;
-  engine().FindObjectsOfType(bridges);
-  for (JSInterface* other : bridges) {
-    if (other != this) {
-      engine().Destroy(&gameObject());
-      return;
-    }
+  if (Find(engine())) {
+    engine().Destroy(&gameObject());
+    return;
   }
   ++init;
   gameObject().SetKeepOnLoad(true);

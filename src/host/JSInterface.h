@@ -29,7 +29,8 @@ class JSInterface : public Behaviour, public HostReceiver {
   int init = 0;                // creations of this bridge as the live one
   std::string sname;
 
-  // The live bridge object, or null.
+  // The live bridge object (the one created first, init 1), or null. A duplicate of a scene being
+  // built, not yet removed, is never it. Controllers bind when created or at scene start.
   static JSInterface* Find(const Engine& engine);
 
   template <class Controller>

@@ -15,11 +15,12 @@ void LayerController::OnCreate() {
   std::vector<LayerController*> controllers;
   engine().FindObjectsOfType(controllers);
   for (LayerController* other : controllers) {
-    if (other != this) {
+    if (other->live_) {
       engine().Destroy(&gameObject());
       return;
     }
   }
+  live_ = true;
   gameObject().SetKeepOnLoad(true);
   auto* physics = engine().system<PhysicsWorld>();
   if (!physics) {

@@ -10,6 +10,9 @@ class LayerController : public Behaviour {
   AIL_COMPONENT(LayerController)
  public:
   void OnCreate() override;
+
+ private:
+  bool live_ = false;  // the one instance; a duplicate never is
 };
 
 }  // namespace ail
