@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/ui/SpriteFactory.h"
 
 namespace ail::content {
 
@@ -300,8 +301,10 @@ class TemplateParser {
       TemplateNode node = other.nodes[i];
       node.parent = i == 0 ? parent : node.parent + offset;
       for (TemplateComponent& c : node.components) ShiftNodeRefs(c.fields, offset);
+      // A node's path follows its own parent's, so objects nested deeper than one level keep theirs.
+      const int nodeParent = node.parent;
       tree_.nodes.push_back(std::move(node));
-      paths_.push_back(i == 0 ? path : path + "/" + other.nodes[i].name);
+      paths_.push_back(i == 0 ? path : paths_[static_cast<size_t>(nodeParent)] + "/" + other.nodes[i].name);
       holders_.emplace_back();
     }
   }
@@ -454,6 +457,7 @@ std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file
 
 void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot) {
   SoundBank::Install(assets);  // "Sounds/..." and "Music/..." are made, not read
+  ui::InstallGeneratedSprites(assets);  // "UI/..." sprites are drawn in code
   assets.SetLoader<ObjectTemplate>([&assets, assetsRoot](const std::string& name, std::string& error)
                                        -> std::shared_ptr<ObjectTemplate> {
     if (!IsSafeAssetName(name)) {

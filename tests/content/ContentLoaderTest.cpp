@@ -79,6 +79,21 @@ TEST_F(Content, ATreeWithReferencesAndANestedTemplateLoadsAndBuilds) {
   EXPECT_NE(second->GetComponent<HookLog>()->other.get(), log->other.get()) << "each copy refers to its own parts";
 }
 
+// A file names the parts of a copy by their full paths, however deep they sit in the copied template.
+TEST_F(Content, AFileReachesTheDeepPartsOfACopyByTheirPaths) {
+  Write("templates/Planes/Fighter.json", kPlane);
+  Write("templates/Squad.json", R"({"objects": [
+    {"name": "Squad", "components": [{"type": "HookLog", "other": {"ref": "Squad/Lead/Gear/Wheel"}}],
+     "children": [{"name": "Lead", "template": "Planes/Fighter"}]}]})");
+  auto squad = engine.assets().Get<ObjectTemplate>("Squad");
+  ASSERT_NE(squad, nullptr) << engine.assets().lastError();
+  GameObject* root = engine.Instantiate(*squad);
+  ASSERT_NE(root, nullptr);
+  Transform* wheel = root->transform().Find("Lead/Gear/Wheel");
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(root->GetComponent<HookLog>()->other.get(), &wheel->gameObject());
+}
+
 std::string Repeat(const std::string& part, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += part;

@@ -1,6 +1,9 @@
 #pragma once
 // Sprites drawn in code, so menus and the HUD need no binary files: white shapes with soft edges,
 // tinted by the widget colour. Shapes point up (+y on screen) where they have a direction.
+//
+// Button faces ("badges") are the exception: a dark translucent disc with a light rim under a white
+// icon, so a button reads over bright sky and dark ground alike while its icon is swapped by code.
 #include <memory>
 #include <string>
 
@@ -15,15 +18,40 @@ namespace ail::ui {
 std::shared_ptr<Sprite> MakeRoundedRect(int width, int height, int radius);  // nine-slice borders = radius
 std::shared_ptr<Sprite> MakeCircle(int diameter);
 std::shared_ptr<Sprite> MakeRing(int diameter, int thickness);
+std::shared_ptr<Sprite> MakeSoftDisc(int diameter);   // opaque centre fading to nothing at the rim
 std::shared_ptr<Sprite> MakeArrow(int size);          // a triangle pointing up
+std::shared_ptr<Sprite> MakeChevron(int size);        // an open "^", the off-screen target arrow
 std::shared_ptr<Sprite> MakeDiamond(int size);        // a square turned 45 degrees
 std::shared_ptr<Sprite> MakeAircraftBlip(int size);   // a small swept-wing silhouette, nose up
 std::shared_ptr<Sprite> MakeShipBlip(int size);       // a hull outline, bow up
+std::shared_ptr<Sprite> MakeWaypointBlip(int size);   // a ring round a dot
+std::shared_ptr<Sprite> MakeRunwayBlip(int size);     // a strip with a centre gap, along y
 std::shared_ptr<Sprite> MakeCrosshair(int size);      // the gunsight: a ring with four ticks
+std::shared_ptr<Sprite> MakeStickBase(int size);      // rim, inner guide ring and four direction marks
+std::shared_ptr<Sprite> MakeStickNub(int size);       // a knob: solid rim, lighter face, grip ring
+std::shared_ptr<Sprite> MakeThrottleHandle(int width, int height);  // a rounded grip with three grooves
+std::shared_ptr<Sprite> MakeThrottleScale(int width, int height);   // 11 ticks up the right edge, long at 0/50/100 %
+std::shared_ptr<Sprite> MakeMarkerBox(int size);      // four corner brackets, the near target marker
+std::shared_ptr<Sprite> MakeMarkerSquare(int size);   // a square outline (drawn turned 45°: the far marker)
+std::shared_ptr<Sprite> MakeMarkerWaypoint(int size); // the square outline with a centre dot
+std::shared_ptr<Sprite> MakeLeadMarker(int size);     // a small ring with a centre dot
+std::shared_ptr<Sprite> MakeRadarGrid(int size);      // two range rings and a cross; partly transparent
+std::shared_ptr<Sprite> MakeWarning(int size);        // a triangle outline with "!"
+std::shared_ptr<Sprite> MakeBulletHole(int size, unsigned seed);  // cracked glass round a hole
 
-// Adds the shapes above under "UI/..." names ("UI/white", "UI/roundedRect", "UI/circle", "UI/ring",
-// "UI/arrow", "UI/diamond", "UI/blipAircraft", "UI/blipShip", "UI/blipDot", "UI/crosshair") so that
-// content files can name them.
-void AddGeneratedSprites(AssetLibrary& assets);
+// Icons, each on a badge of `size` pixels.
+enum class Icon { Gun, Rockets, Torpedo, Bomb, None, GearUp, GearDown, Camera, Pause };
+std::shared_ptr<Sprite> MakeBadge(Icon icon, int size);
+
+// Installs the asset loader that makes the shapes above on first use under "UI/..." names, so content
+// files can name them: "UI/white", "UI/roundedRect", "UI/pill" (radius 32 of 64), "UI/circle",
+// "UI/ring", "UI/softDisc", "UI/arrow", "UI/chevron", "UI/diamond", "UI/blipAircraft", "UI/blipShip",
+// "UI/blipDot", "UI/blipWaypoint", "UI/blipLand", "UI/crosshair", "UI/stickBase", "UI/stickNub",
+// "UI/throttleHandle", "UI/throttleScale", "UI/markerBox", "UI/markerFar", "UI/markerWaypoint",
+// "UI/leadMarker", "UI/radarGrid", "UI/warning", "UI/bulletHole0".."UI/bulletHole5", and the badges
+// "UI/buttonGun", "UI/buttonRockets", "UI/buttonTorpedo", "UI/buttonBomb", "UI/buttonNone",
+// "UI/buttonGearUp", "UI/buttonGearDown", "UI/buttonCamera", "UI/buttonPause". Other names are
+// refused with the list's first entries named. The pixels are made once per process and shared.
+void InstallGeneratedSprites(AssetLibrary& assets);
 
 }  // namespace ail::ui

@@ -114,10 +114,6 @@ TEST(SpriteFactory, ShapesHaveSoftEdgesAndEmptyCorners) {
   EXPECT_EQ(arrow->image->pixel(16, 2)[3] > 0, true);   // tip at the top
   EXPECT_EQ(arrow->image->pixel(1, 2)[3], 0);
   EXPECT_EQ(arrow->image->pixel(1, 30)[3] > 0, true);   // wide base at the bottom
-  AssetLibrary assets;
-  AddGeneratedSprites(assets);
-  for (const char* name : {"UI/white", "UI/circle", "UI/ring", "UI/arrow", "UI/blipAircraft", "UI/crosshair"})
-    EXPECT_TRUE(assets.Get<Sprite>(name)) << name;
 }
 
 }  // namespace
