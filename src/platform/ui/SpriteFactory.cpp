@@ -253,7 +253,7 @@ std::shared_ptr<Sprite> MakeStickBase(int size) {
 std::shared_ptr<Sprite> MakeStickNub(int size) {
   const float h = size * 0.5f;
   return Sprite::FromImage(Paint(size, size, {{[h](glm::vec2 p) { return glm::length(p) <= h; }, 0.1f, 0.45f},
-                                              {[h](glm::vec2 p) { return glm::length(p) <= h * 0.9f; }, 1.0f, 0.6f},
+                                              {[h](glm::vec2 p) { return glm::length(p) <= h * 0.9f; }, 1.0f, 0.8f},
                                               {[h](glm::vec2 p) { return InRing(p, h * 0.76f, h * 0.9f); }},
                                               {[h](glm::vec2 p) { return InRing(p, h * 0.3f, h * 0.38f); }, 1.0f, 0.8f}}));
 }
