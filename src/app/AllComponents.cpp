@@ -2,6 +2,7 @@
 
 #include "aircraft/AircraftComponentTypes.h"
 #include "devtools/DevtoolsComponentTypes.h"
+#include "director/DirectorComponentTypes.h"
 #include "host/HostComponentTypes.h"
 #include "mission/MissionComponentTypes.h"
 #include "platform/audio/AudioComponentTypes.h"
@@ -27,6 +28,7 @@ void RegisterAllComponents() {
   RegisterWeaponsComponents();
   RegisterSceneryComponents();
   RegisterAircraftComponents();
+  RegisterDirectorComponents();
   RegisterDevtoolsComponents();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/FlyCommand.h"
 #include "app/HeadlessRunner.h"
+#include "app/MissionCommand.h"
 #include "app/Options.h"
 #include "app/SaveCommand.h"
 #include "devtools/renderdemo/RenderDemo.h"
@@ -23,14 +24,16 @@ int main(int argc, char** argv) {
   // The flight options are the aircraft module's; a sub-command's own words are left alone.
   std::optional<FlyOptions> fly;
   if (args.empty() || args[0] != "save") fly = TakeFlyOptions(args, error);
+  std::optional<MissionChoice> mission;
+  if (error.empty() && (args.empty() || args[0] != "save")) mission = TakeMissionOption(args, error);
   auto options = error.empty() ? ParseOptions(args, error) : std::nullopt;
   if (!options) {
     ail::LogError("aileron", "{}", error);
-    std::fprintf(stderr, "%s%s", UsageText(), FlyUsageText());
+    std::fprintf(stderr, "%s%s%s", UsageText(), FlyUsageText(), MissionUsageText());
     return 2;
   }
   if (options->help) {
-    std::printf("%s%s", UsageText(), FlyUsageText());
+    std::printf("%s%s%s", UsageText(), FlyUsageText(), MissionUsageText());
     return 0;
   }
   if (!options->command.empty() && options->command[0] == "save")
@@ -49,7 +52,12 @@ int main(int argc, char** argv) {
     }
     return RunRenderDemo({.screenshot = options->screenshot, .frames = options->frames});
   }
+  if (fly && mission) {
+    ail::LogError("aileron", "give --fly or --mission, not both");
+    return 2;
+  }
   if (fly) return RunFly(*options, *fly);
+  if (mission) return RunMission(*options, *mission);
   if (options->headless) return RunHeadless(*options);
 
   auto session = Session::Open(*options, true, error);

@@ -5,11 +5,16 @@
 
 #include "data/GameData.h"
 #include "data/GameMode.h"
+#include "data/SettingsKeys.h"
 #include "mission/GameState.h"
+#include "mission/Mission.h"
 #include "mission/MissionActor.h"
 #include "mission/MissionCamera.h"
+#include "mission/MissionScript.h"
+#include "platform/core/Template.h"
 #include "mission/TouchStick.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/device/Clock.h"
@@ -27,6 +32,18 @@
 
 namespace ail {
 
+template <>
+struct FieldCodec<MAPSTRINGS> {
+  static bool Read(const nlohmann::json& j, MAPSTRINGS& out, FieldReadContext& ctx) {
+    if (!j.is_object() || j.size() != 1 || !j.contains("names")) {
+      ctx.error = "expected {\"names\": [...]}";
+      return false;
+    }
+    return FieldCodec<std::vector<std::string>>::Read(j["names"], out.names, ctx);
+  }
+  static nlohmann::json Write(const MAPSTRINGS& v, const FieldWriteContext&) { return {{"names", v.names}}; }
+};
+
 AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("gameMode", &GameControl::gameMode);
   f.Add("mapID", &GameControl::mapID);
@@ -37,6 +54,16 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("calibrate", &GameControl::calibrate);
   f.Add("isArcade", &GameControl::isArcade);
   f.Add("isReplay", &GameControl::isReplay);
+  f.Add("missionID", &GameControl::missionID);
+  f.Add("playerSpec", &GameControl::playerSpec);
+  f.Add("volume_music", &GameControl::volume_music);
+  f.Add("IGM", &GameControl::IGM);
+  f.Add("RPM", &GameControl::RPM);
+  f.Add("isTest", &GameControl::isTest);
+  f.Add("mapStrings", &GameControl::mapStrings);
+  f.Add("skies", &GameControl::skies);
+  f.Add("airplanes", &GameControl::airplanes);
+  f.Add("director", &GameControl::director);
   f.Add("bossState", &GameControl::bossState);
   f.Add("gameState", &GameControl::gameState);
   f.Add("GameCam", &GameControl::GameCam);
@@ -70,13 +97,45 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("textFuelDial", &GameControl::textFuelDial);
   f.Add("C", &GameControl::C);
   f.Add("BGM", &GameControl::BGM);
+  f.Add("ui_msg", &GameControl::ui_msg);
+  f.Add("ui_msgCine", &GameControl::ui_msgCine);
+  f.Add("ui_letterH", &GameControl::ui_letterH);
+  f.Add("ui_letterL", &GameControl::ui_letterL);
+  f.Add("textInfo", &GameControl::textInfo);
+  f.Add("textObjective", &GameControl::textObjective);
+  f.Add("ui_icon", &GameControl::ui_icon);
+  f.Add("fadeImage", &GameControl::fadeImage);
+  f.Add("canvasPause", &GameControl::canvasPause);
+  f.Add("canvasResult", &GameControl::canvasResult);
+  f.Add("ui_result", &GameControl::ui_result);
+  f.Add("bombobject", &GameControl::bombobject);
+  f.Add("sndDialog", &GameControl::sndDialog);
+  f.Add("B", &GameControl::B);
 }
 
 MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }
 
+MissionScript* GameControl::script() const { return dynamic_cast<MissionScript*>(director.get()); }
+
 const Objective* GameControl::currentObjective() const {
   if (obj_index < 0 || static_cast<size_t>(obj_index) >= objectives.size()) return nullptr;
   return &objectives[static_cast<size_t>(obj_index)];
+}
+
+Objective* GameControl::currentObjective() {
+  return const_cast<Objective*>(static_cast<const GameControl*>(this)->currentObjective());
+}
+
+void GameControl::ObjInit(int index) {
+  if (MissionScript* s = script()) s->ObjInit(index);
+}
+
+void GameControl::ShowText(const Ref<ui::Text>& label, const std::string& text) {
+  ui::Text* t = label.get();
+  if (!t) return;
+  t->text = text;
+  for (size_t at = t->text.find("\\n"); at != std::string::npos; at = t->text.find("\\n", at + 1))
+    t->text.replace(at, 2, "\n");
 }
 
 float GameControl::ThrottleSlider() const {
@@ -144,19 +203,66 @@ void GameControl::UICalibrate() {
   ResumeGame();
 }
 
+namespace {
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.get()) o->SetActive(shown);
+}
+void SetText(const Ref<ui::Text>& label, const std::string& text) {
+  if (ui::Text* t = label.get()) t->text = text;
+}
+void Freeze(Engine& e, bool frozen) {
+  e.time().timeScale = frozen ? 0.0f : 1.0f;
+  if (AudioSystem* audio = e.system<AudioSystem>()) audio->SetPaused(frozen);
+}
+}  // namespace
+
 void GameControl::PauseTime() {
   if (gameState == game_state::kPlaying) {
     gameState = game_state::kPaused;
-    engine().time().timeScale = 0.0f;
+    Freeze(engine(), true);
   } else if (gameState == game_state::kPaused) {
-    ResumeGame();
+    gameState = game_state::kPlaying;
+    Freeze(engine(), false);
   }
+}
+
+void GameControl::PauseGame() {
+  if (gameState != game_state::kPlaying) return;
+  UpdateTime();
+  gameState = game_state::kPaused;
+  Show(canvasControl, false);
+  Show(canvasReplay, false);
+  Show(ui_msgbox, false);
+  Show(canvasPause, true);
+  Freeze(engine(), true);
 }
 
 void GameControl::ResumeGame() {
   if (gameState != game_state::kPaused) return;
+  Freeze(engine(), false);
   gameState = game_state::kPlaying;
+  Show(canvasPause, false);
+  Show(canvasReplay, isReplay != 0);
+  Show(canvasControl, isReplay == 0);
+  if (msgCountdown > 1) Show(ui_msgbox, true);
+}
+
+void GameControl::AbortGame() {
   engine().time().timeScale = 1.0f;
+  if (ui::Image* fade = fadeImage.get()) {
+    fade->color.a = 1;
+    fade->gameObject().SetActive(true);
+  }
+  constexpr int kMenuCampaigns = 10, kMenuFreeFlight = 3, kMenuSurvival = 2;
+  int page = game_mode::IsCampaign(gameMode)          ? kMenuCampaigns
+             : gameMode == game_mode::kFreeFlight     ? kMenuFreeFlight
+             : gameMode == game_mode::kSurvival       ? kMenuSurvival
+                                                      : keys::kMenuID.whenAbsent;
+  keys::Set(device().settings, keys::kMenuID, page);
+  if (!isReplay && GameData::gameSave) GameData::gameSave->totalDistance += distance / 30000;
+  distance = 0;
+  GameData::SaveGame();
+  engine().LoadScene(1);
 }
 
 void GameControl::UICamera() {
@@ -170,13 +276,6 @@ constexpr int kJtPanelDelay = 30;  // steps: the offer panel comes a second afte
 constexpr float kEndFlightHeight = 1000;
 constexpr float kEndFlightSpeed = 100;  // route points carry their wanted speed in scale z
 constexpr float kJingleVolume = 0.75f;
-
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-void SetText(const Ref<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.get()) t->text = text;
-}
 
 // A survival run pays 400 per kills^1.3 (the power truncated first), at most 128,000.
 int64_t SurvivalReward(int kills) {
@@ -246,6 +345,7 @@ void GameControl::MissionFail(const std::string& msg) {
   UpdateTime();
   gameState = game_state::kFailed;
   gameEndTime = MissionClock();
+  failReason = msg;
   SetText(ui_reason, msg);
   Show(canvasControl, false);
   Show(canvasReplay, false);

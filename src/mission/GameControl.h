@@ -4,13 +4,16 @@
 // throttle slider and gear icon, the distance flown, kill count) with the construction defaults,
 // the failed mission's ending (its screens, statistics and the fuel clock) and the pause; the
 // objective state machine builds on it.
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mission/MapStrings.h"
 #include "mission/Objective.h"
+#include "mission/SurvivalWave.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
@@ -21,7 +24,10 @@ class Airplane;
 class AudioClip;
 class AudioSource;
 class GameText;
+class Mission;
 class MissionCamera;
+class MissionScript;
+struct ObjectTemplate;
 class TouchStick;
 namespace ui {
 class Button;
@@ -47,12 +53,30 @@ class GameControl : public Behaviour {
   int calibrateCount = 0;  // raised by each calibration; the player's aircraft then copies `calibrate`
   bool isArcade = true;  // copied into every aircraft the controller creates
   int isReplay = 0;
+  std::array<int, 3> missionID{0, 0, 0};  // mission index per campaign
+  std::array<float, 4> playerSpec{0, 0, 0, 0};  // the player aircraft's upgraded specification
+  float volume_music = 1;
+  int IGM = 0, RPM = 1;  // music during play, during replays
+  int fuelcost = 0;
+  bool isTest = false;   // the mission objects stand in the scene; no template is made
   Ref<GameText> gameText;
+
+  // ---- scene data the start-up chooses from ----
+  // [0..2] campaign missions, [3] free-flight maps, [4] survival maps, [5] the touch-stick
+  // versions of the training campaign's first two missions.
+  std::vector<MAPSTRINGS> mapStrings;
+  std::vector<std::shared_ptr<ObjectTemplate>> skies;      // by sky id
+  std::vector<std::shared_ptr<ObjectTemplate>> airplanes;  // by plane id
+  Ref<Behaviour> director;  // the behaviour implementing MissionScript
 
   // ---- mission state ----
   Ref<Airplane> player;
-  std::vector<Objective> objectives;
+  Ref<Mission> mission;
+  Ref<GameObject> sky;
+  std::vector<Objective> objectives;  // the template's, copied at start-up
+  std::vector<SurvivalWave> survivalWaves;
   int obj_index = 0;
+  int waveClamp = 0;     // index into survivalWaves of the wave being fought
   int bossState = 0;
   int gameState = 0;     // game_state:: codes
   int64_t frame_i = 0;   // physics steps since the scene started, raised at the end of each step
@@ -61,6 +85,16 @@ class GameControl : public Behaviour {
   double distance = 0;   // sum of the player's forward speed per step, m/s; 30000 = 1 km
   float gameStartTime = 0;  // physics-clock seconds at scene start
   float gameEndTime = 0;    // mission duration once it has ended, s
+  std::string failReason;   // the reason a failed mission was given
+  float objectiveStartTime = 0;  // physics-clock seconds at the current objective's start
+  int frameCount = 0;    // rendered frames, cycling 0..59
+  int msgCountdown = 0;  // message timer, steps
+  int msgCountUp = 0;    // steps since the message appeared
+  int msg_i = 0;         // index in a message sequence
+  int resultCount = 0;   // steps until the result panel shows
+  int fadeDir = 0;       // -1 fading in, 1 out, 0 idle
+  int fadeCount = 0;     // 0..60
+  int updatecount = 0;   // screenshots taken
 
   // ---- widgets the aircraft reads or drives ----
   Ref<Behaviour> GameCam;        // the camera object's behaviour implementing MissionCamera
@@ -76,6 +110,16 @@ class GameControl : public Behaviour {
   Ref<ui::Image> ui_circle;      // reload circle, fill = steps left / 300
   Ref<ui::Text> ui_weapon;       // ammunition label
   Ref<GameObject> mark;          // bomb-aim marker
+  Ref<ui::Text> ui_msg, ui_msgCine;  // headline / message line, cinematic caption
+  Ref<GameObject> ui_letterH, ui_letterL;  // letterbox bars of cinematics
+  std::vector<Ref<ui::Text>> textInfo;     // [0], [2] captions; [1], [3] their values
+  Ref<ui::Text> textObjective;
+  std::vector<std::shared_ptr<ui::Sprite>> ui_icon;  // secondary-weapon button sprite per sec_weapon
+  Ref<ui::Image> fadeImage;      // full-screen fade
+  Ref<GameObject> canvasPause, canvasResult, ui_result;
+  Ref<GameObject> bombobject;    // shows the secondary weapon's sprite on the result screen
+  Ref<AudioSource> sndDialog;    // played when a message or dialog shows
+  std::vector<std::shared_ptr<AudioClip>> B;  // mission music
 
   // ---- end screens ----
   Ref<GameObject> canvasControl, canvasReplay;  // hidden when the mission ends
@@ -93,7 +137,12 @@ class GameControl : public Behaviour {
   void ShowGearIcon(bool down);
 
   MissionCamera* camera() const;
+  MissionScript* script() const;
   const Objective* currentObjective() const;
+  Objective* currentObjective();
+
+  // Enters objective `index` through the director (the caller has set `obj_index`).
+  void ObjInit(int index);
 
   // The calibrate button: stores the accelerometer's current (y, z) reading as the neutral
   // attitude, in the settings store and (through `calibrateCount`, before its next control pass)
@@ -102,12 +151,19 @@ class GameControl : public Behaviour {
   // Touch-stick mode: moves the throttle slider, fire button and gear icon to the right-hand
   // side (canvas units), shows the stick and hides the tilt calibration.
   void TouchInit();
-  // Pause key: toggles between playing (2) and frozen (10); the time scale follows.
+  // Pause key: toggles between playing (2) and frozen (10); the time scale and the audio follow.
   void PauseTime();
   // The view button: the camera steps to its next view.
   void UICamera();
-  // Leaves the pause (10) for play (2).
+  // The pause button and the back key: freezes play (2 -> 10) behind the pause canvas.
+  void PauseGame();
+  // Leaves the pause (10) for play (2), with the controls (or the replay canvas) shown again.
   void ResumeGame();
+  // Quit to the menu from the pause canvas: the menu page to open, the distance flown into the
+  // save, then scene 1.
+  void AbortGame();
+  // Shows `text` on `label` with every backslash-n turned into a line break.
+  static void ShowText(const Ref<ui::Text>& label, const std::string& text);
 
   // Ends the running mission as failed with the reason `msg`: end screen (the survival result in
   // mode 10), failure jingle, the player's aircraft flies on towards a point above it, and unless

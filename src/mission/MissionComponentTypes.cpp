@@ -2,6 +2,7 @@
 
 #include "mission/FingerMove.h"
 #include "mission/GameControl.h"
+#include "mission/Mission.h"
 #include "mission/TouchStick.h"
 #include "mission/VRCam.h"
 #include "platform/core/ComponentDecl.h"
@@ -11,6 +12,7 @@ namespace ail {
 void RegisterMissionComponents() {
   RegisterComponent<FingerMove>();
   RegisterComponent<GameControl>();
+  RegisterComponent<Mission>();
   RegisterComponent<TouchStick>();
   RegisterComponent<VRCam>();
 }

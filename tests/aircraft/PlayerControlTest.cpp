@@ -138,10 +138,10 @@ TEST_F(PlayerControlTest, OpeningHoldCinematicAndHandsOffMessagesGiveNoStick) {
   EXPECT_EQ(plane->joystick, glm::vec3(0.0f));
 
   camera->mode = 0;
-  gc->objectives = {Objective{4, 10}};
+  gc->objectives = {Objective{.type = 4, .gearState = 10}};
   Step();
   EXPECT_EQ(plane->joystick, glm::vec3(0.0f));
-  gc->objectives = {Objective{4, 0}};
+  gc->objectives = {Objective{.type = 4, .gearState = 0}};
   Step();
   EXPECT_NE(plane->joystick, glm::vec3(0.0f));
 }

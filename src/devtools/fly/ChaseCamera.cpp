@@ -20,7 +20,8 @@ AIL_REGISTER_COMPONENT(ChaseCamera, Behaviour) {
 }
 
 void ChaseCamera::OnFrame() {
-  Airplane* plane = target.get();
+  GameObject* followed = target.get();
+  Airplane* plane = followed ? followed->GetComponent<Airplane>() : nullptr;
   Airplane* hidden = cockpit ? plane : nullptr;
   if (inCockpit_.get() != hidden) {
     if (Airplane* shown = inCockpit_.get()) ShowPropellers(shown->gameObject(), true);

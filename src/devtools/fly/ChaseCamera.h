@@ -1,5 +1,5 @@
 #pragma once
-// A plain camera for flying on the test field: it follows the aircraft from behind at its
+// A plain camera for flying on the test field: it follows the aircraft (the view's `target`) from behind at its
 // `ThirdCam` offset (or sits at `FPCam` in the cockpit after the view button), easing towards the
 // new place at `follow` per second (the first frame jumps there). It stands in for the mission
 // camera: gameplay mode only, no shake. It never goes below the ground (a wreck's own camera
@@ -20,7 +20,6 @@ class ChaseCamera : public Behaviour, public MissionCamera {
  public:
   static constexpr float kGroundClearance = 2;  // m the chase view keeps above the ground
 
-  Ref<Airplane> target;
   float follow = 6;  // share of the way per second
   bool cockpit = false;
 

@@ -113,7 +113,7 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   plane->isArcade = gc->isArcade;
   plane->calibrate = gc->calibrate;
   gc->player = plane;
-  if (auto* chase = dynamic_cast<ChaseCamera*>(gc->GameCam.get())) chase->target = plane;
+  if (auto* chase = dynamic_cast<ChaseCamera*>(gc->GameCam.get())) chase->target = object;
   // The field's controller has built the catalogue and loaded the player's save (the start rule).
   if (static_cast<size_t>(planeNumber) >= GameData::planeData.size()) {
     error = "the aircraft catalogue has not been built";

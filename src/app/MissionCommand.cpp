@@ -1,0 +1,178 @@
+#include "app/MissionCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "app/Session.h"
+#include "data/GameData.h"
+#include "data/GameMode.h"
+#include "data/SettingsKeys.h"
+#include "mission/GameControl.h"
+#include "mission/GameState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputScript.h"
+
+namespace ail::app {
+
+namespace {
+constexpr int kMissionScene = 2;
+constexpr int kPlaneCount = 14;
+constexpr int kTheatres = 6;
+constexpr double kDefaultSeconds = 600;  // a headless mission that neither ends nor is limited
+
+int Fail(int status, const std::string& message) {
+  LogError("aileron", "{}", message);
+  return status;
+}
+
+bool ParseWhole(std::string_view text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// Missions of campaign `mode` in the catalogue; 0 before it is built.
+int CampaignMissions(int mode) {
+  if (mode < 0 || static_cast<size_t>(mode) >= GameData::campaignData.size()) return 0;
+  return static_cast<int>(GameData::campaignData[static_cast<size_t>(mode)].missionData.size());
+}
+}  // namespace
+
+std::optional<MissionChoice> ParseMissionChoice(const std::string& text, std::string& error) {
+  const std::string usage = "--mission needs MODE:INDEX[:PLANE] (e.g. 0:0 or 20:1:6), not \"" + text + "\"";
+  std::vector<std::string_view> parts;
+  std::string_view rest = text;
+  for (size_t at; (at = rest.find(':')) != std::string_view::npos; rest.remove_prefix(at + 1)) parts.push_back(rest.substr(0, at));
+  parts.push_back(rest);
+  MissionChoice c;
+  int plane = 0;
+  if (parts.size() < 2 || parts.size() > 3 || !ParseWhole(parts[0], c.mode) || !ParseWhole(parts[1], c.index) ||
+      (parts.size() == 3 && !ParseWhole(parts[2], plane))) {
+    error = usage;
+    return std::nullopt;
+  }
+  if (!game_mode::IsCampaign(c.mode) && c.mode != game_mode::kSurvival && c.mode != game_mode::kFreeFlight) {
+    error = "--mission: no game mode " + std::to_string(c.mode) + " (give 0, 1 or 2 for a campaign, 10 survival, 20 free flight)";
+    return std::nullopt;
+  }
+  const bool campaign = game_mode::IsCampaign(c.mode);
+  if (c.index < 0 || (!campaign && c.index >= kTheatres)) {
+    error = "--mission: no " + std::string(campaign ? "mission " : "theatre ") + std::to_string(c.index) +
+            (campaign ? "" : " (there are 6, 0 to 5)");
+    return std::nullopt;
+  }
+  if (parts.size() == 3) {
+    if (plane < 0 || plane >= kPlaneCount) {
+      error = "--mission: no aircraft " + std::to_string(plane) + " (there are 14, 0 to 13)";
+      return std::nullopt;
+    }
+    c.plane = plane;
+  }
+  return c;
+}
+
+std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, std::string& error) {
+  std::optional<MissionChoice> choice;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--mission") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = "--mission needs MODE:INDEX[:PLANE]";
+      return std::nullopt;
+    }
+    choice = ParseMissionChoice(args[++i], error);
+    if (!choice) return std::nullopt;
+  }
+  if (choice) args = std::move(rest);
+  return choice;
+}
+
+const char* MissionUsageText() {
+  return "  --mission MODE:INDEX[:PLANE]  start a mission as the menu does: MODE 0, 1, 2 (campaign,\n"
+         "                          INDEX its mission), 10 survival or 20 free flight (INDEX the\n"
+         "                          theatre); PLANE 0..13, default the last chosen\n";
+}
+
+void WriteMissionChoice(const MissionChoice& choice) {
+  SettingsStore& s = device().settings;
+  const bool campaign = game_mode::IsCampaign(choice.mode);
+  const int plane = choice.plane.value_or(std::clamp(keys::Get(s, keys::kPlaneID), 0, kPlaneCount - 1));
+  keys::Set(s, keys::kGameMode, choice.mode);
+  keys::Set(s, keys::kMapID, campaign ? keys::Get(s, keys::kMapID) : choice.index);
+  for (size_t k = 0; k < keys::kMissionID.size(); ++k) {
+    const bool chosen = campaign && static_cast<int>(k) == choice.mode;
+    keys::Set(s, keys::kMissionID[k], chosen ? choice.index : keys::Get(s, keys::kMissionID[k], 0));
+  }
+  keys::Set(s, keys::kSkyID, keys::Get(s, keys::kSkyID));
+  keys::Set(s, keys::kPlaneID, plane);
+  if (campaign && choice.index < CampaignMissions(choice.mode)) {
+    const MISSIONDATA& m = GameData::campaignData[static_cast<size_t>(choice.mode)].missionData[static_cast<size_t>(choice.index)];
+    keys::Set(s, keys::kSecWeapon, m.sec_weapon);
+    if (GameData::gameSave) ++GameData::gameSave->missionStarts;
+  }
+  const PLANEDATA* data = static_cast<size_t>(plane) < GameData::planeData.size() ? &GameData::planeData[static_cast<size_t>(plane)] : nullptr;
+  const PLANESAVE* saved = GameData::gameSave && static_cast<size_t>(plane) < GameData::gameSave->planeSave.size()
+                               ? &GameData::gameSave->planeSave[static_cast<size_t>(plane)]
+                               : nullptr;
+  for (size_t i = 0; i < keys::kPlayerSpec.size(); ++i) {
+    float value = data && i < data->spec.size() ? data->spec[i] : 0;
+    if (data && saved && i < data->plus.size() && i < saved->upgradeStage.size())
+      value += data->plus[i] * static_cast<float>(saved->upgradeStage[i]);
+    keys::Set(s, keys::kPlayerSpec[i], value);
+  }
+  keys::Set(s, keys::kReplay, 0);
+  GameData::SaveGame();
+}
+
+int RunMission(const Options& options, const MissionChoice& choice) {
+  std::string error;
+  const bool windowed = !options.headless;
+  auto session = Session::Open(options, windowed, error);
+  if (!session) return Fail(1, error);
+  Engine& engine = session->engine();
+  if (engine.sceneCount() <= kMissionScene) return Fail(1, "the scene list has no mission scene (index 2)");
+  InputScript script;
+  if (options.input && !InputScript::Load(*options.input, script, error)) return Fail(2, error);
+
+  GameData::InitAndLoad();
+  if (game_mode::IsCampaign(choice.mode) && choice.index >= CampaignMissions(choice.mode))
+    return Fail(2, "--mission: campaign " + std::to_string(choice.mode) + " has " +
+                       std::to_string(CampaignMissions(choice.mode)) + " missions, 0 to " +
+                       std::to_string(CampaignMissions(choice.mode) - 1));
+  WriteMissionChoice(choice);
+  const int64_t funds = GameData::gameSave ? GameData::gameSave->funds : 0;
+  const int64_t diamonds = GameData::gameSave ? GameData::gameSave->diamonds : 0;
+  engine.LoadScene(kMissionScene);
+  if (windowed) return RunWindowed(*session, options);
+
+  const long long steps =
+      options.steps ? *options.steps : std::llround(options.seconds.value_or(kDefaultSeconds) * Time::kStepsPerSecond);
+  const uint64_t first = engine.time().stepCount;
+  GameControl* gc = nullptr;
+  while (engine.time().stepCount - first < static_cast<uint64_t>(steps) && !device().quitRequested()) {
+    session->RunHeadlessFrame(options.input ? &script : nullptr);
+    gc = engine.FindObjectOfType<GameControl>();
+    if (!gc || gc->gameState == game_state::kNone) return Fail(1, "the mission did not start");
+    if (game_state::IsOver(gc->gameState)) break;
+  }
+  const uint64_t ran = engine.time().stepCount - first;
+  const int state = gc ? gc->gameState : game_state::kNone;
+  std::string outcome = state == game_state::kComplete ? "complete" : state == game_state::kFailed ? "failed" : "running";
+  if (state == game_state::kFailed && !gc->failReason.empty()) outcome += " (" + gc->failReason + ")";
+  const int64_t fundsNow = GameData::gameSave ? GameData::gameSave->funds : funds;
+  const int64_t diamondsNow = GameData::gameSave ? GameData::gameSave->diamonds : diamonds;
+  std::printf("mission %d:%d: %s after %llu steps (%.1f s), gameState %d, funds %+lld, diamonds %+lld\n", choice.mode,
+              choice.index, outcome.c_str(), static_cast<unsigned long long>(ran),
+              static_cast<double>(ran) / Time::kStepsPerSecond, state, static_cast<long long>(fundsNow - funds),
+              static_cast<long long>(diamondsNow - diamonds));
+  return 0;
+}
+
+}  // namespace ail::app

@@ -1,0 +1,35 @@
+#pragma once
+// `aileron --mission MODE:INDEX[:PLANE]`: starts a mission directly, as the menu's start button
+// does (the same settings keys, then scene 2). MODE is a campaign (0, 1, 2) with INDEX its
+// mission, survival (10) or free flight (20) with INDEX the theatre; PLANE (0..13) defaults to
+// the aircraft last chosen. Headless, the run ends with the mission (or after --seconds/--steps)
+// and prints one line with the outcome.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace ail::app {
+
+struct MissionChoice {
+  int mode = 0;
+  int index = 0;
+  std::optional<int> plane;
+};
+
+// Takes --mission and its value out of `args`, leaving the rest for ParseOptions. nullopt
+// without --mission; on a mistake nullopt with `error` set.
+std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, std::string& error);
+// "MODE:INDEX[:PLANE]"; nullopt with `error` set when it is not one.
+std::optional<MissionChoice> ParseMissionChoice(const std::string& text, std::string& error);
+const char* MissionUsageText();
+
+// Writes the choice into the settings store as the menu's start does: the keys, the effective
+// specification of the aircraft from the save's upgrades, "Replay" = 0, and for campaigns the
+// secondary weapon and one more mission start in the save. The catalogue and save must be loaded.
+void WriteMissionChoice(const MissionChoice& choice);
+
+int RunMission(const Options& options, const MissionChoice& choice);
+
+}  // namespace ail::app
