@@ -204,6 +204,28 @@ TEST_F(MissionScene, StartUpMakesThePlayerFromTheSettingsAndTheFirstFrameBeginsP
   EXPECT_EQ(info[0]->text, Line(19)) << "free flight shows the flight time";
 }
 
+// The mission's text in the scene's language replaces the authored texts, line by line.
+TEST_F(MissionScene, TheMissionTextOfTheLanguageFillsTheObjectivesAndTheFailText) {
+  auto reference = std::make_shared<TextAsset>(TextAsset{"\nreference\nreference\n\n"});
+  auto translated = std::make_shared<TextAsset>(TextAsset{"\nHead\\nline\nfirst\nsecond\nthe last stand fell\n"});
+  describe = [&](Engine& e, Mission& m) {
+    m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart)));
+    Objective o = Of(ot::kHold);
+    o.texts = "authored";
+    o.msgs = {"authored", "authored"};
+    m.objectives.push_back(o);
+    m.texts = reference;
+  };
+  control = [&](GameControl& hub) { hub.gameText->missionLangs = {{{reference}}, {{translated}}}; };
+  Start();
+  const Objective& hold = gc->objectives[1];
+  EXPECT_EQ(hold.texts, "Head\nline") << "a loaded text's backslash-n is a line break";
+  EXPECT_EQ(hold.msgs, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(mission->failText, "the last stand fell");
+  RunUntil([&] { return objective() == 1; }, 10);
+  EXPECT_EQ(message->text, "Head\nline");
+}
+
 // The template the start-up makes for each choice; touch control of the training campaign's first
 // two missions picks their own versions.
 struct NameCase {

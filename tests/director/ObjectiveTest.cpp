@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "director/MissionScene.h"
+#include "aircraft/GearState.h"
 #include "mission/GameState.h"
 
 namespace ail::test {
@@ -140,13 +141,13 @@ const Case kCases[] = {
      [](MissionScene&, Engine&, Mission& m) {
        Objective o = MissionScene::Of(ot::kMessages, 10);
        o.texts = "first";
-       o.msgs = {"second", "", "third"};
+       o.msgs = {"sec\\nond", "", "third"};  // an authored backslash-n shows as a line break
        m.objectives.push_back(o);
      },
      [](MissionScene& s, int frame) {
        // The headline, then one message per 10 steps.
        if (frame == 12) {
-         EXPECT_EQ(s.message->text, "second");
+         EXPECT_EQ(s.message->text, "sec\nond");
        }
        if (frame == 32) {
          EXPECT_EQ(s.message->text, "third");
@@ -199,6 +200,33 @@ const Case kCases[] = {
        }
      },
      12, true, nullptr},
+    {"place player: standing on the field with the gear down",
+     [](MissionScene& s, Engine& e, Mission& m) {
+       Objective o = MissionScene::Of(ot::kPlacePlayer, 5);
+       o.initTrans = s.Marker(e, m, "Runway", {0, MissionScene::kFieldTop, -500});
+       o.gearState = 2;
+       m.objectives.push_back(o);
+     },
+     nullptr, 10, true,
+     [](MissionScene& s) {
+       Airplane* plane = s.player();
+       EXPECT_EQ(plane->gearState, gear_state::kDown);
+       EXPECT_NEAR(plane->transform().position().z, -500.0f, 5.0f);
+       EXPECT_NEAR(plane->transform().position().y, MissionScene::kFieldTop + plane->GroundOffset.y, 0.5f);
+       EXPECT_EQ(s.gc->fadeDir, -1) << "placing after objective 0 fades in";
+     }},
+    {"bombing cinematic: the camera follows the bomber until the timer reaches 1",
+     [](MissionScene& s, Engine& e, Mission& m) {
+       Objective o = MissionScene::Of(ot::kBombingCinematic, 12);
+       m.objectives.push_back(o);
+     },
+     [](MissionScene& s, int frame) {
+       if (frame == 2) {
+         EXPECT_EQ(s.camera->mode, 1);
+         EXPECT_EQ(s.camera->CineCamMode, 3);
+       }
+     },
+     15, true, [](MissionScene& s) { EXPECT_EQ(s.camera->mode, 0); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Types, ObjectiveTable, ::testing::ValuesIn(kCases),
