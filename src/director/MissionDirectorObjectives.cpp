@@ -5,6 +5,7 @@
 #include "data/GameMode.h"
 #include "data/SecondaryWeapon.h"
 #include "director/MissionDirector.h"
+#include "host/Constant.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
 #include "mission/Mission.h"
@@ -346,6 +347,7 @@ void MissionDirector::CompleteMission() {
   Show(gc.canvasControl, false);
   Show(gc.canvasReplay, false);
   Show(gc.canvasResult, true);
+  Constant::changeState(SceneState::GameOver);
   Show(gc.panelTop, true);
   gc.gameState = game_state::kComplete;
 }

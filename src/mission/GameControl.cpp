@@ -6,6 +6,8 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
+#include "host/Achievements.h"
+#include "host/Constant.h"
 #include "mission/GameState.h"
 #include "mission/Mission.h"
 #include "mission/MissionActor.h"
@@ -228,6 +230,7 @@ void GameControl::PauseTime() {
 
 void GameControl::PauseGame() {
   if (gameState != game_state::kPlaying) return;
+  Constant::changeState(SceneState::DifficultySelect);
   UpdateTime();
   gameState = game_state::kPaused;
   Show(canvasControl, false);
@@ -262,6 +265,7 @@ void GameControl::AbortGame() {
   if (!isReplay && GameData::gameSave) GameData::gameSave->totalDistance += distance / 30000;
   distance = 0;
   GameData::SaveGame();
+  if (!isReplay && GameData::gameSave) ReportAchievementLeaderboard(*GameData::gameSave, gamesService());
   engine().LoadScene(1);
 }
 

@@ -155,12 +155,13 @@ class GameControl : public Behaviour {
   void PauseTime();
   // The view button: the camera steps to its next view.
   void UICamera();
-  // The pause button and the back key: freezes play (2 -> 10) behind the pause canvas.
+  // The pause button and the back key: freezes play (2 -> 10) behind the pause canvas and tells
+  // the publisher the scene is paused.
   void PauseGame();
   // Leaves the pause (10) for play (2), with the controls (or the replay canvas) shown again.
   void ResumeGame();
   // Quit to the menu from the pause canvas: the menu page to open, the distance flown into the
-  // save, then scene 1.
+  // save, the achievements reported, then scene 1.
   void AbortGame();
   // Shows `text` on `label` with every backslash-n turned into a line break.
   static void ShowText(const Ref<ui::Text>& label, const std::string& text);
