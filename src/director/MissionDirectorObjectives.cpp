@@ -266,6 +266,7 @@ void MissionDirector::EnterType(Objective& o, int index) {
       if (plane && o.initTrans) {
         Transform& t = plane->transform();
         t.SetPositionAndRotation(o.initTrans->transform().position(), o.initTrans->transform().rotation());
+        if (Rigidbody* body = plane->body()) body->SetVelocity(t.forward() * o.initVel.z);
         plane->throttle = o.throttle;
         if (ui::Slider* slider = gc.ui_throttle.get()) slider->SetValue(o.throttle);
         if (o.gearState == 2) {
@@ -276,7 +277,6 @@ void MissionDirector::EnterType(Objective& o, int index) {
         } else if (o.gearState == 1) {
           plane->SetGearUp();
         }
-        if (Rigidbody* body = plane->body()) body->SetVelocity(t.forward() * o.initVel.z);
       }
       if (index != 0) FadeIn();
       break;
