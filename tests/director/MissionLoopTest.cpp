@@ -204,6 +204,20 @@ TEST_F(MissionScene, StartUpMakesThePlayerFromTheSettingsAndTheFirstFrameBeginsP
   EXPECT_EQ(info[0]->text, Line(19)) << "free flight shows the flight time";
 }
 
+// Settings from outside are checked where they are used: an aircraft number the scene does not
+// have stops the start-up with a message, and the scene runs on without a mission.
+TEST_F(MissionScene, AnUnknownAircraftInTheSettingsStopsTheStartUpWithAMessage) {
+  keys::Set(device().settings, keys::kPlaneID, 99);
+  keys::Set(device().settings, keys::kSkyID, -4);
+  describe = [&](Engine& e, Mission& m) { m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart))); };
+  LogCapture log;
+  Start();
+  EXPECT_TRUE(log.Contains("no aircraft 99 (the scene has 1)"));
+  EXPECT_EQ(player(), nullptr);
+  Frames(5);
+  EXPECT_EQ(gc->gameState, game_state::kNone);
+}
+
 // The mission's text in the scene's language replaces the authored texts, line by line.
 TEST_F(MissionScene, TheMissionTextOfTheLanguageFillsTheObjectivesAndTheFailText) {
   auto reference = std::make_shared<TextAsset>(TextAsset{"\nreference\nreference\n\n"});
