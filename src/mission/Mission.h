@@ -2,6 +2,15 @@
 // The root record of a mission template: the script (objectives), the survival wave table, the
 // objects that must survive, spawn points and camera hints. The template's aircraft, ships,
 // vehicles and markers are its children, and the records refer to them.
+//
+// In a template file ("Missions/Name" is assets/templates/Missions/Name.json) objectives and
+// waves are objects whose keys are the record's fields; a key the record lacks is refused:
+//   {"name": "Name", "components": [{"type": "Mission", "texts": "Missions/Name_en",
+//     "objectives": [{"type": 100, "initTrans": {"ref": "Name/Start"}, "initVel": [0, 0, 80]},
+//                    {"type": 0, "waypoint": {"ref": "Name/WP"}, "radius": 400}, {"type": 101}],
+//     "survivalWaves": [{"enemyCount": 1, "planeID": [0], "transID": [0], "planeSpec": [0.1],
+//                        "ai_strenth": [0.35]}]}],
+//    "children": [{"name": "Start", "position": [0, 510, -1700]}, ...]}
 #include <memory>
 #include <string>
 #include <vector>
