@@ -1,5 +1,7 @@
 #include "director/MissionDirector.h"
 
+#include <filesystem>
+
 #include "aircraft/Airplane.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
@@ -17,8 +19,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/device/Device.h"
+#include "platform/format/CompositeFormat.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -300,6 +304,22 @@ void MissionDirector::FadeStep() {
   }
 }
 
+// F10 keeps the next frame as "capture/ScreenshotNNNNN.png" in the data folder.
+void MissionDirector::Screenshot() {
+  GameControl& gc = *hub();
+  RenderSystem* renderer = engine().system<RenderSystem>();
+  const std::filesystem::path& data = device().dataDir;
+  if (!renderer || data.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(data / "capture", ec);
+  if (ec) {
+    LogWarning("mission", "no screenshot: {} cannot be made ({})", (data / "capture").string(), ec.message());
+    return;
+  }
+  renderer->RequestScreenshot((data / "capture" / ("Screenshot" + FormatComposite("{0:D5}", gc.updatecount) + ".png")).string());
+  ++gc.updatecount;
+}
+
 void MissionDirector::OnFrame() {
   GameControl* gc = hub();
   if (!gc || !started_) return;
@@ -308,6 +328,7 @@ void MissionDirector::OnFrame() {
     BeginPlay();
   }
   gc->frameCount = (gc->frameCount + 1) % 60;
+  if (Input::GetKeyDown(KeyCode::F10)) Screenshot();
   const Objective* o = gc->currentObjective();
   if (gc->gameState == game_state::kPlaying && !(o && o->type == objective_type::kCinematic) &&
       Input::GetKeyUp(KeyCode::Escape))

@@ -3,7 +3,7 @@
 // (GameControl) and runs everything that must see the actors themselves.
 //
 //   MissionDirector.cpp            start-up at creation, begin play on the first frame, the
-//                                  frame update (pause key, fade, fuel clock)
+//                                  frame update (screenshot key, pause key, fade, fuel clock)
 //   MissionDirectorObjectives.cpp  ObjInit: the common entry steps, each type's entry actions,
 //                                  the survival wave spawn, the mission's completion
 //   MissionDirectorStep.cpp        the physics-step update: information values, message timing,
@@ -57,6 +57,7 @@ class MissionDirector : public Behaviour, public MissionScript {
   void SetUpWeaponButtons(Airplane& plane);
   void BeginPlay();
   void FadeStep();
+  void Screenshot();
 
   // ---- objectives ----
   void EnterType(Objective& o, int index);

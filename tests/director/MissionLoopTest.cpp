@@ -4,6 +4,8 @@
 
 #include "data/SettingsKeys.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/null/NullBackend.h"
 #include "director/MissionScene.h"
 #include "mission/GameState.h"
 
@@ -163,6 +165,25 @@ TEST_F(MissionScene, TheBackKeyPausesPlayButNotACinematic) {
   gc->ResumeGame();
   Frame();
   EXPECT_EQ(gc->gameState, game_state::kPlaying);
+}
+
+TEST_F(MissionScene, F10AsksTheRendererForANumberedScreenshotInTheDataFolder) {
+  auto* renderer = engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullBackend>()));
+  describe = [&](Engine& e, Mission& m) {
+    m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart)));
+    m.objectives.push_back(Of(ot::kHold));
+  };
+  Start();
+  Frame();
+  Input::state().BeginFrame();
+  Input::state().SetKey(KeyCode::F10, true);
+  Input::state().EndFrame(Time::kStep);
+  engine.RunFrame(Time::kStep);
+  EXPECT_EQ(gc->updatecount, 1);
+  EXPECT_TRUE(std::filesystem::is_directory(device().dataDir / "capture"));
+  EXPECT_EQ(renderer->screenshotError(), "this renderer has no pixels to save") << "the request reached the renderer";
+  Frame();  // the key is held, not pressed again
+  EXPECT_EQ(gc->updatecount, 1);
 }
 
 // ---- start-up and begin play --------------------------------------------------------------------
