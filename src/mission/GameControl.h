@@ -2,8 +2,9 @@
 // The mission scene's controller: the hub every actor holds in `GCtrl`. This holds the state the
 // aircraft reads and writes each step (mission state, step counter, control settings, the
 // throttle slider and gear icon, the distance flown, kill count) with the construction defaults,
-// the failed mission's ending (its screens, statistics and the fuel clock) and the pause; the
-// objective state machine builds on it.
+// the failed mission's ending (its screens, statistics and the fuel clock), pause and quit. The
+// director above the actors (MissionScript, set in `director`) runs the start-up and the
+// objective state machine on these fields.
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
