@@ -8,6 +8,7 @@
 #include "data/PhysicsLayers.h"
 #include "data/SecondaryWeapon.h"
 #include "data/SettingsKeys.h"
+#include "host/JSInterface.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
 #include "mission/Mission.h"
@@ -222,6 +223,10 @@ void MissionDirector::OnCreate() {
     return;
   }
   Show(gc->getjtpanel, false);
+  if (JSInterface* bridge = JSInterface::Find(engine())) {
+    gc->jsInterface = bridge;
+    bridge->BindGameControl(*gc);  // host callbacks now reach this scene
+  }
   GameData::InitAndLoad();
   ReadSettings();
   if (GameText* text = gc->gameText.get()) text->Init();

@@ -97,6 +97,7 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("textSuvivalReward", &GameControl::textSuvivalReward);
   f.Add("textTime", &GameControl::textTime);
   f.Add("textFuelDial", &GameControl::textFuelDial);
+  f.Add("dialogDesc", &GameControl::dialogDesc);
   f.Add("C", &GameControl::C);
   f.Add("BGM", &GameControl::BGM);
   f.Add("ui_msg", &GameControl::ui_msg);
@@ -335,6 +336,24 @@ void GameControl::UpdateTime() {
   }
   SetText(textFuelDial, "<color=brown><size=80>" + FormatNumber(save.fuel, "#,##0") + "</size></color>/" +
                             FormatNumber(GameData::maxFuel, "#,##0"));
+}
+
+void GameControl::HandleReward() {
+  if (!GameData::gameSave || GameData::gameSave->fuel >= GameData::maxFuel) return;
+  ++GameData::gameSave->fuel;
+  GameData::SaveGame();
+}
+
+void GameControl::DialogNoFill() {
+  constexpr int kNoAdvert = 15;
+  SetText(dialogDesc, gameText ? gameText->Dynamic(kNoAdvert) : std::string());
+  if (AudioSource* s = sndDialog.get()) s->Play();
+}
+
+void GameControl::DialogFill() {
+  constexpr int kNeeds = 11, kFuelUnits = 12;
+  if (!gameText) return;
+  SetText(dialogDesc, gameText->Dynamic(kNeeds) + FormatNumber(fuelcost, "#,##0") + gameText->Dynamic(kFuelUnits));
 }
 
 void GameControl::MissionFailOut() {

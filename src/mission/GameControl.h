@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostListener.h"
 #include "mission/MapStrings.h"
 #include "mission/Objective.h"
 #include "mission/SurvivalWave.h"
@@ -25,6 +26,7 @@ class Airplane;
 class AudioClip;
 class AudioSource;
 class GameText;
+class JSInterface;
 class Mission;
 class MissionCamera;
 class MissionScript;
@@ -39,7 +41,7 @@ class Slider;
 struct Sprite;
 }  // namespace ui
 
-class GameControl : public Behaviour {
+class GameControl : public Behaviour, public HostListener {
   AIL_COMPONENT(GameControl)
 
  public:
@@ -69,6 +71,7 @@ class GameControl : public Behaviour {
   std::vector<std::shared_ptr<ObjectTemplate>> skies;      // by sky id
   std::vector<std::shared_ptr<ObjectTemplate>> airplanes;  // by plane id
   Ref<Behaviour> director;  // the behaviour implementing MissionScript
+  Ref<JSInterface> jsInterface;  // the host bridge, when the process has one
 
   // ---- mission state ----
   Ref<Airplane> player;
@@ -128,6 +131,7 @@ class GameControl : public Behaviour {
   Ref<ui::Text> ui_reason, textFail;
   Ref<ui::Text> textSuvivalTime, textSuvivalWaves, textSuvivalKills, textSuvivalReward;
   Ref<ui::Text> textTime, textFuelDial;  // the fuel clock: time to the next unit, fuel / capacity
+  Ref<ui::Text> dialogDesc;              // the fuel dialog's text
   std::vector<std::shared_ptr<AudioClip>> C;  // end jingles: [0] success, [1] failure
   Ref<AudioSource> BGM;                       // music player
 
@@ -178,6 +182,11 @@ class GameControl : public Behaviour {
   void UpdateTime();
   // Seconds as "mm:ss"; "--:--" from 61 minutes on.
   static std::string DisplayTime(float seconds);
+  // The host's answers about adverts (through the bridge): a watched rewarded advert is one more
+  // fuel unit while the tank is not full; the fuel dialog says whether an advert is available.
+  void HandleReward() override;
+  void DialogNoFill() override;
+  void DialogFill() override;
   // Physics-clock seconds since the scene started.
   float MissionClock() const;
   // The player's aircraft's object; the aircraft type is defined above this layer, so code here

@@ -7,6 +7,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/null/NullBackend.h"
 #include "director/MissionScene.h"
+#include "host/JSInterface.h"
 #include "mission/GameState.h"
 
 namespace ail::test {
@@ -237,6 +238,36 @@ TEST_F(MissionScene, AnUnknownAircraftInTheSettingsStopsTheStartUpWithAMessage) 
   EXPECT_EQ(player(), nullptr);
   Frames(5);
   EXPECT_EQ(gc->gameState, game_state::kNone);
+}
+
+// The mission scene binds itself to the host bridge, so the host's advert answers reach it.
+TEST_F(MissionScene, TheHostsAdvertAnswersReachTheMissionThroughTheBridge) {
+  JSInterface* bridge = nullptr;
+  ui::Text* dialog = nullptr;
+  describe = [&](Engine& e, Mission& m) {
+    bridge = e.CreateObject("JSInterface")->AddComponent<JSInterface>();
+    dialog = e.CreateObject("DialogDesc")->AddComponent<ui::Text>();
+    m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart)));
+  };
+  control = [&](GameControl& hub) {
+    hub.gameMode = game_mode::kSurvival;  // a survival start costs 3
+    hub.dialogDesc = dialog;
+  };
+  LogCapture log;  // no host system in this engine: the bridge says so
+  Start();
+  EXPECT_EQ(bridge->gameControl.get(), gc);
+  EXPECT_EQ(gc->jsInterface.get(), bridge);
+
+  GameData::gameSave->fuel = GameData::maxFuel - 1;
+  bridge->jsHandleReward();
+  EXPECT_EQ(GameData::gameSave->fuel, GameData::maxFuel);
+  bridge->jsHandleReward();
+  EXPECT_EQ(GameData::gameSave->fuel, GameData::maxFuel) << "a full tank stays full";
+  bridge->jsHandleFill();
+  EXPECT_EQ(dialog->text, Line(11) + "3" + Line(12));
+  bridge->jsHandleNoFill();
+  EXPECT_EQ(dialog->text, Line(15));
+  engine.Destroy(&bridge->gameObject());
 }
 
 // The mission's text in the scene's language replaces the authored texts, line by line.

@@ -1,0 +1,167 @@
+// The mission HUD as the engine runs it: markers and blips built from the HUD kit's templates for
+// the current objective's targets, moved every frame through a real camera on a laid-out canvas;
+// flight data, the stall warning and the funds counter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "director/MissionHud.h"
+#include "director/MissionScene.h"
+#include "mission/NumberDisplay.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ail::test {
+namespace {
+
+namespace ot = objective_type;
+
+class Hud : public MissionScene {
+ public:
+  // The objects of the hold objective's `targets`, each with its tag and position.
+  struct Placed {
+    const char* tag;
+    glm::vec3 at;
+  };
+  std::vector<Placed> placed;
+  MissionHud* hud = nullptr;
+  NumberDisplay* counter = nullptr;
+
+  void StartHud() {
+    engine.AddSystem(std::make_unique<ui::UiSystem>(nullptr));  // lays the canvas out at 1280 x 720
+    describe = [this](Engine& e, Mission& m) {
+      m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart)));
+      Objective hold = Of(ot::kHold, 100000);
+      for (const Placed& p : placed) {
+        GameObject* t = Building(e, m, p.tag, p.at);
+        t->tag = p.tag;
+        hold.targets.emplace_back(t);
+      }
+      m.objectives.push_back(hold);
+    };
+    control = [this](GameControl& hub) {
+      Engine& e = hub.engine();
+      auto* view = camera->gameObject().AddComponent<Camera>();
+      view->farClipPlane = 20000;
+      camera->transform().SetPosition(kAirStart);
+      GameObject* canvas = e.CreateObject("Controls");
+      canvas->AddComponent<ui::Canvas>();
+      auto* rt = canvas->AddComponent<ui::RectTransform>();
+      rt->anchorMin = {0, 0};
+      rt->anchorMax = {1, 1};
+      rt->sizeDelta = {0, 0};
+      hub.canvasControl = canvas;
+      GameObject* disc = e.CreateObject("Radar", &canvas->transform());
+      disc->AddComponent<ui::RectTransform>();
+      GameObject* stall = e.CreateObject("Stall", &canvas->transform());
+      stall->SetActive(false);
+
+      hud = hub.gameObject().AddComponent<MissionHud>();
+      hud->hud_target_pb = e.assets().Get<ObjectTemplate>("UI/TargetMarker");
+      hud->radar_target_pb = e.assets().Get<ObjectTemplate>("UI/RadarBlip");
+      for (const char* s : {"UI/chevron", "UI/markerBox", "UI/markerFar", "UI/markerWaypoint"})
+        hud->hud_sprites.push_back(e.assets().Get<ui::Sprite>(s));
+      for (const char* s : {"UI/blipWaypoint", "UI/blipLand", "UI/blipAircraft", "UI/blipShip", "UI/blipDot"})
+        hud->radar_sprites.push_back(e.assets().Get<ui::Sprite>(s));
+      hud->radar = disc;
+      hud->ui_stall = stall;
+
+      GameData::InitAndLoad();
+      GameData::gameSave->funds = 1000;
+      counter = e.CreateObject("Counters")->AddComponent<NumberDisplay>();
+    };
+    Start();
+    RunUntil([&] { return objective() >= 1; }, 10);
+    Frame();
+  }
+
+  GameObject* marker(size_t i) const { return hud->hud_targets.at(i).get(); }
+  glm::vec2 at(const Ref<GameObject>& o) const { return o->GetComponent<ui::RectTransform>()->anchoredPosition; }
+  const ui::Sprite* sprite(size_t i) const { return marker(i)->GetComponent<ui::Image>()->sprite.get(); }
+  float rotation(size_t i) const { return marker(i)->transform().localEulerAngles().z; }
+  GameObject* lead(size_t i) const {
+    return marker(i)->transform().childCount() > MissionHud::kChildLead
+               ? &marker(i)->transform().GetChild(MissionHud::kChildLead)->gameObject()
+               : nullptr;
+  }
+};
+
+TEST_F(Hud, ATargetBehindTheCameraSitsOnTheRimOppositeItsProjectionWithTheEdgeArrow) {
+  placed = {{"DotR", kAirStart + glm::vec3(300, 200, -1000)}};
+  StartHud();
+  const glm::vec2 p = at(hud->hud_targets[0]);
+  EXPECT_NEAR(glm::length(p), MissionHud::kRim, 1e-3f);
+  // Behind, right and above: the projection falls left and below, the marker right and above.
+  EXPECT_GT(p.x, 0);
+  EXPECT_GT(p.y, 0);
+  EXPECT_EQ(sprite(0), hud->hud_sprites[MissionHud::kSpriteEdge].get());
+  const float angle = glm::degrees(std::acos(p.y / MissionHud::kRim));
+  EXPECT_NEAR(std::remainder(rotation(0) + angle, 360.0f), 0, 1e-2f);
+  EXPECT_NEAR(marker(0)->GetComponent<ui::Image>()->color.a, 0.66f, 1e-6f);
+}
+
+TEST_F(Hud, AFarWaypointShowsTheFarWaypointSpriteTurnedAndAFarLandingFieldTheUprightNearBox) {
+  placed = {{"WP", kAirStart + glm::vec3(0, 0, 3000)}, {"Land", kAirStart + glm::vec3(0, 0, 3000)}};
+  StartHud();
+  EXPECT_EQ(sprite(0), hud->hud_sprites[MissionHud::kSpriteFarWaypoint].get());
+  EXPECT_NEAR(rotation(0), 45, 1e-3f);
+  EXPECT_EQ(sprite(1), hud->hud_sprites[MissionHud::kSpriteNear].get());
+  EXPECT_NEAR(std::remainder(rotation(1), 360.0f), 0, 1e-3f);
+  EXPECT_LT(glm::length(at(hud->hud_targets[0])), 1.0f);  // dead ahead: the canvas centre
+}
+
+TEST_F(Hud, AnEnemyAircraftShowsALeadMarkerAt800MetresButNotAt1200) {
+  placed = {{"AirR", kAirStart + glm::vec3(0, 0, 800)}, {"AirR", kAirStart + glm::vec3(0, 0, 1200)},
+            {"DotR", kAirStart + glm::vec3(0, 0, 800)}};
+  StartHud();
+  ASSERT_NE(lead(0), nullptr);
+  EXPECT_TRUE(lead(0)->activeSelf());
+  ASSERT_NE(lead(1), nullptr);
+  EXPECT_FALSE(lead(1)->activeSelf());
+  EXPECT_EQ(lead(2), nullptr) << "only enemy aircraft keep the lead child";
+}
+
+TEST_F(Hud, ABlipTenKilometresEastSitsOnTheRadarRim) {
+  placed = {{"ShipR", kAirStart + glm::vec3(10000, 0, 0)}, {"ShipR", kAirStart + glm::vec3(400, 0, 0)}};
+  StartHud();
+  const glm::vec2 q = at(hud->radar_targets[0]);
+  EXPECT_NEAR(glm::length(q), MissionHud::kRadarRim, 1e-3f);
+  EXPECT_GT(q.x, 95);
+  EXPECT_NEAR(at(hud->radar_targets[1]).x, 10, 0.01f);  // 400 m at 0.025 a metre, inside the rim
+  EXPECT_EQ(hud->radar_targets[0]->GetComponent<ui::Image>()->sprite.get(), hud->radar_sprites[3].get());
+}
+
+TEST_F(Hud, TheStallWarningComesBelow60KnotsAndGoesAbove70OrBelow4Metres) {
+  StartHud();
+  Airplane* plane = player();
+  plane->SetEnabled(false);  // the test sets the flight data the aircraft would compute
+  struct Row {
+    int knots;
+    float height;
+    bool shown;
+  };
+  const Row rows[] = {{80, 10, false}, {65, 10, false}, {59, 10, true}, {65, 10, true},
+                      {71, 10, false}, {59, 10, true},  {59, 3, false}, {65, 5, false}};
+  for (const Row& r : rows) {
+    plane->knots = r.knots;
+    plane->height = r.height;
+    Frame();
+    EXPECT_EQ(hud->ui_stall->activeSelf(), r.shown) << r.knots << " kt at " << r.height << " m";
+  }
+}
+
+TEST_F(Hud, TheFundsCounterReachesTheSavedValueOnThe88thFrame) {
+  StartHud();
+  ASSERT_EQ(counter->funds, 1000);
+  GameData::gameSave->funds = 2000;
+  const int frames = RunUntil([&] { return counter->funds == 2000; }, 200);
+  EXPECT_EQ(frames, 88);
+}
+
+}  // namespace
+}  // namespace ail::test
