@@ -8,6 +8,7 @@
 #include "data/SettingsKeys.h"
 #include "host/Achievements.h"
 #include "host/Constant.h"
+#include "host/JSInterface.h"
 #include "mission/GameState.h"
 #include "mission/Mission.h"
 #include "mission/MissionActor.h"
@@ -239,6 +240,7 @@ void GameControl::PauseGame() {
   Show(ui_msgbox, false);
   Show(canvasPause, true);
   Freeze(engine(), true);
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsShowBanner();
 }
 
 void GameControl::ResumeGame() {
@@ -249,6 +251,7 @@ void GameControl::ResumeGame() {
   Show(canvasReplay, isReplay != 0);
   Show(canvasControl, isReplay == 0);
   if (msgCountdown > 1) Show(ui_msgbox, true);
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsHideBanner();
 }
 
 void GameControl::AbortGame() {
@@ -256,6 +259,10 @@ void GameControl::AbortGame() {
   if (ui::Image* fade = fadeImage.get()) {
     fade->color.a = 1;
     fade->gameObject().SetActive(true);
+  }
+  if (JSInterface* bridge = jsInterface.get()) {
+    bridge->jsHideBanner();
+    bridge->jsShowInterstitial();
   }
   constexpr int kMenuCampaigns = 10, kMenuFreeFlight = 3, kMenuSurvival = 2;
   int page = game_mode::IsCampaign(gameMode)          ? kMenuCampaigns
