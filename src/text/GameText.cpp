@@ -34,7 +34,7 @@ const TextAsset* ForLanguage(const std::vector<std::shared_ptr<TextAsset>>& asse
 }  // namespace
 
 void GameText::Init() {
-  LogInfo("text", "设置语言！");
+  LogDebug("text", "设置语言！");  // a developer's note, not for the terminal
   lang_i = 1;
   if (const TextAsset* labels = ForLanguage(txtStatic, lang_i)) {
     tarrStatic = SplitTextLines(labels->text, true);

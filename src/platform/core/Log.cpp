@@ -51,7 +51,11 @@ LogSink SetLogSink(LogSink sink) {
   return previous;
 }
 
-void SetLogLevel(LogLevel level) { State().minimum = level; }
+LogLevel SetLogLevel(LogLevel level) {
+  LogLevel previous = State().minimum;
+  State().minimum = level;
+  return previous;
+}
 
 void LogMessage(LogLevel level, std::string_view tag, std::string_view message) {
   LogState& s = State();
@@ -69,13 +73,16 @@ void LogMessage(LogLevel level, std::string_view tag, std::string_view message) 
 
 void FlushLog() { EmitRepeats(); }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(LogLevel minimum) : previousLevel_(SetLogLevel(minimum)) {
   previous_ = SetLogSink([this](LogLevel, std::string_view tag, std::string_view message) {
     lines_.push_back(fmt::format("{}: {}", tag, message));
   });
 }
 
-LogCapture::~LogCapture() { SetLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  SetLogSink(std::move(previous_));
+  SetLogLevel(previousLevel_);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
   for (const std::string& line : lines_)

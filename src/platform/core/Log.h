@@ -21,8 +21,8 @@ using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_v
 
 // Replaces the sink (an empty one restores stderr) and returns the previous one.
 LogSink SetLogSink(LogSink sink);
-// Messages below this level are dropped (default Info).
-void SetLogLevel(LogLevel level);
+// Messages below this level are dropped (default Info). Returns the previous level.
+LogLevel SetLogLevel(LogLevel level);
 void LogMessage(LogLevel level, std::string_view tag, std::string_view message);
 // Writes the pending repeat count, if any.
 void FlushLog();
@@ -44,10 +44,11 @@ void LogError(std::string_view tag, fmt::format_string<Args...> format, Args&&..
   LogMessage(LogLevel::Error, tag, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Collects every message written while it lives (as "tag: message"), then restores the old sink.
+// Collects every message of at least `minimum` written while it lives (as "tag: message"), then
+// restores the old sink and level.
 class LogCapture {
  public:
-  LogCapture();
+  explicit LogCapture(LogLevel minimum = LogLevel::Debug);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -58,6 +59,7 @@ class LogCapture {
  private:
   std::vector<std::string> lines_;
   LogSink previous_;
+  LogLevel previousLevel_;
 };
 
 }  // namespace ail

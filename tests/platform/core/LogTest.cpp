@@ -17,12 +17,17 @@ TEST(Log, RepeatsAreFoldedIntoOneCountWrittenWhenTheMessageChanges) {
 }
 
 TEST(Log, MessagesBelowTheLevelAreDropped) {
-  LogCapture capture;
-  LogDebug("core", "hidden");
-  SetLogLevel(LogLevel::Debug);
-  LogDebug("core", "shown {}", 1);
-  SetLogLevel(LogLevel::Info);
-  EXPECT_EQ(capture.lines(), std::vector<std::string>{"core: shown 1"});
+  {
+    LogCapture capture(LogLevel::Info);
+    LogDebug("core", "hidden");
+    SetLogLevel(LogLevel::Debug);
+    LogDebug("core", "shown {}", 1);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"core: shown 1"});
+  }
+  // The capture put the level back: debug messages are dropped again outside it.
+  LogCapture info(LogLevel::Info);
+  LogDebug("core", "hidden again");
+  EXPECT_TRUE(info.lines().empty());
 }
 
 }  // namespace
