@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Template.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -77,6 +78,10 @@ void SetNumber(const Ref<ui::Text>& label, int value, int& shown) {
   if (!t || value == shown) return;
   shown = value;
   t->text = std::to_string(value);
+}
+glm::vec3 VelocityOf(const GameObject& o) {
+  const Rigidbody* body = o.GetComponent<Rigidbody>();
+  return body ? body->velocity() : glm::vec3(0.0f);
 }
 template <class T>
 const T* At(const std::vector<T>& list, size_t i) {
@@ -262,9 +267,7 @@ void MissionHud::UpdateHUD(size_t i) {
     Activate(lead, false);
     return;
   }
-  const Rigidbody* body = t->GetComponent<Rigidbody>();
-  const glm::vec3 velocity = body ? body->velocity() : glm::vec3(0.0f);
-  const glm::vec3 l = cam->WorldToViewportPoint(targetAt + leadTime * velocity);
+  const glm::vec3 l = cam->WorldToViewportPoint(targetAt + leadTime * VelocityOf(*t));
   Activate(lead, true);
   Place(*lead, {size.x * (l.x - v.x), size.y * (l.y - v.y)});
 }
@@ -337,6 +340,34 @@ void MissionHud::UpdateBH() {
   }
 }
 
+void MissionHud::UpdateGunLock() {
+  const Airplane* plane = player();
+  gunLock = false;
+  if (plane) {
+    const glm::vec3 from = plane->transform().position();
+    const glm::quat nose = plane->transform().rotation();
+    const glm::vec3 up = plane->transform().up();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const GameObject* t = targets[i].get();
+      if (!t || styles_[i] != Style::AirR) continue;
+      if (const Target* part = t->GetComponent<Target>(); part && part->isDead) continue;
+      const float d = glm::distance(from, t->transform().position());
+      if (d >= kLockRange || d <= 0) continue;
+      const glm::vec3 aim = t->transform().position() + kLeadPerMetre * d * VelocityOf(*t);
+      const float dot = std::min(1.0f, std::abs(glm::dot(nose, LookRotation(aim - from, up))));
+      const float angle = glm::degrees(2 * std::acos(dot));
+      if (angle < kLockAngle) {
+        gunLock = true;
+        break;
+      }
+    }
+  }
+  if (ui::Image* cross = GUI_cross.get()) {
+    const float a = cross->color.a;
+    cross->color = gunLock ? ui::Color(1, 0, 0, a) : ui::Color(1, 1, 1, a);
+  }
+}
+
 void MissionHud::UIGunDown() {
   if (Airplane* p = player()) p->gunOnTouch = true;
 }
@@ -405,6 +436,9 @@ void MissionHud::OnFrame() {
   UpdateGunsight(*plane);
 }
 
-void MissionHud::OnStep() { UpdateBH(); }
+void MissionHud::OnStep() {
+  UpdateBH();
+  UpdateGunLock();
+}
 
 }  // namespace ail

@@ -39,6 +39,8 @@ class MissionHud : public Behaviour {
   static constexpr float kRadarScale = 0.025f;  // radar units per metre
   static constexpr float kFarDistance = 2000;   // m: beyond, the far sprite
   static constexpr float kLeadPerMetre = 0.001f;  // s of lead per metre of range; none beyond 1 s
+  static constexpr float kLockRange = 300;      // m
+  static constexpr float kLockAngle = 1;        // degrees
 
   // ---- scene data ----
   std::shared_ptr<ObjectTemplate> hud_target_pb, radar_target_pb;
@@ -60,6 +62,10 @@ class MissionHud : public Behaviour {
   void UpdateRadar(size_t i);
   // Each physics step: every shown bullet hole fades by 0.01 and hides at 0.
   void UpdateBH();
+  // Each physics step: the gunsight turns red while a live enemy aircraft closer than 300 m has
+  // its lead point within 1 degree of the nose, else white.
+  void UpdateGunLock();
+  bool gunLock = false;
 
   void UIGunDown();
   void UIGunUp();

@@ -29,13 +29,16 @@ class Hud : public MissionScene {
     glm::vec3 at;
   };
   std::vector<Placed> placed;
+  float startYaw = 0;  // degrees: the player's heading at the start
   MissionHud* hud = nullptr;
   NumberDisplay* counter = nullptr;
 
   void StartHud() {
     engine.AddSystem(std::make_unique<ui::UiSystem>(nullptr));  // lays the canvas out at 1280 x 720
     describe = [this](Engine& e, Mission& m) {
-      m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart)));
+      GameObject* start = Marker(e, m, "Start", kAirStart);
+      start->transform().SetRotation(Euler({0, startYaw, 0}));
+      m.objectives.push_back(PlaceInAir(start));
       Objective hold = Of(ot::kHold, 100000);
       for (const Placed& p : placed) {
         GameObject* t = Building(e, m, p.tag, p.at);
@@ -58,6 +61,10 @@ class Hud : public MissionScene {
       hub.canvasControl = canvas;
       GameObject* disc = e.CreateObject("Radar", &canvas->transform());
       disc->AddComponent<ui::RectTransform>();
+      GameObject* cross = e.CreateObject("Cross", &canvas->transform());
+      cross->AddComponent<ui::RectTransform>();
+      hub.ui_BH.emplace_back(e.CreateObject("Hole", &canvas->transform())->AddComponent<ui::Image>());
+      hub.ui_BH[0]->gameObject().SetActive(false);
       GameObject* stall = e.CreateObject("Stall", &canvas->transform());
       stall->SetActive(false);
 
@@ -70,6 +77,7 @@ class Hud : public MissionScene {
         hud->radar_sprites.push_back(e.assets().Get<ui::Sprite>(s));
       hud->radar = disc;
       hud->ui_stall = stall;
+      hud->GUI_cross = cross->AddComponent<ui::Image>();
 
       GameData::InitAndLoad();
       GameData::gameSave->funds = 1000;
@@ -134,6 +142,41 @@ TEST_F(Hud, ABlipTenKilometresEastSitsOnTheRadarRim) {
   EXPECT_GT(q.x, 95);
   EXPECT_NEAR(at(hud->radar_targets[1]).x, 10, 0.01f);  // 400 m at 0.025 a metre, inside the rim
   EXPECT_EQ(hud->radar_targets[0]->GetComponent<ui::Image>()->sprite.get(), hud->radar_sprites[3].get());
+}
+
+// The blips turn with the disc, which turns with the player's heading: flying east, a target east
+// of the player shows straight ahead (up).
+TEST_F(Hud, TheRadarIsHeadingUp) {
+  startYaw = 90;
+  placed = {{"ShipR", kAirStart + glm::vec3(1000, 0, 0)}};
+  StartHud();
+  auto centre = [](const Ref<GameObject>& o) {
+    const auto* r = o->GetComponent<ui::RectTransform>();
+    return glm::vec2(r->localToCanvas() * glm::vec3(0, 0, 1));
+  };
+  const glm::vec2 offset = centre(hud->radar_targets[0]) - centre(hud->radar);
+  EXPECT_NEAR(offset.x, 0, 0.5f);
+  EXPECT_NEAR(offset.y, 25, 0.5f);
+}
+
+TEST_F(Hud, AHitOnThePlayerShowsABulletHoleThatFadesOverAHundredSteps) {
+  StartHud();
+  ui::Image* hole = gc->ui_BH[0].get();
+  player()->Hit(1, nullptr);
+  Frames(50);
+  ASSERT_TRUE(hole->gameObject().activeSelf());
+  EXPECT_NEAR(hole->color.a, 0.5f, 0.02f);
+  Frames(52);
+  EXPECT_FALSE(hole->gameObject().activeSelf());
+}
+
+TEST_F(Hud, TheGunsightTurnsRedOnAnEnemyAircraftDeadAheadWithin300Metres) {
+  placed = {{"AirR", kAirStart + glm::vec3(0, 0, 250)}, {"AirR", kAirStart + glm::vec3(0, 0, 700)}};
+  StartHud();
+  EXPECT_EQ(glm::vec3(hud->GUI_cross->color), glm::vec3(1, 0, 0));
+  Kill(hud->targets[0].get());
+  Frame();
+  EXPECT_EQ(glm::vec3(hud->GUI_cross->color), glm::vec3(1, 1, 1)) << "the other is beyond 300 m";
 }
 
 TEST_F(Hud, TheStallWarningComesBelow60KnotsAndGoesAbove70OrBelow4Metres) {
