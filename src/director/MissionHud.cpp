@@ -112,32 +112,33 @@ MissionHud::Style MissionHud::StyleOf(const GameObject& t) {
   return Style::Other;
 }
 
+// Waypoints, landing fields and bombing points never show health bars.
+bool MissionHud::HasBars(Style s) { return s != Style::Waypoint && s != Style::Land && s != Style::BombR; }
+
 // The tag's look: marker colour, health-bar colour (or the bars off), blip colour and sprite.
 void MissionHud::ApplyStyle(Style s, GameObject& marker, GameObject& blip) const {
   struct Look {
-    ui::Color marker, bar;
-    bool bars;
-    ui::Color blip;
+    ui::Color marker, bar, blip;
     size_t sprite;
   };
   Look look{};
   switch (s) {
     case Style::Other: return;
-    case Style::Waypoint: look = {kYellow, kYellow, false, kYellow, kBlipWaypoint}; break;
-    case Style::Land: look = {kGreenMarker, kGreenMarker, false, kGreenBlip, kBlipLand}; break;
-    case Style::AirR: look = {kRedMarker, kRedMarker, true, kRedBlip, kBlipAircraft}; break;
-    case Style::ShipR: look = {kRedMarker, kRedMarker, true, kRedBlip, kBlipShip}; break;
-    case Style::DotR: look = {kRedMarker, kRedMarker, true, kRedBlip, kBlipDot}; break;
-    case Style::AirG: look = {kGreenMarker, kGreenMarker, true, kGreenBlip, kBlipAircraft}; break;
-    case Style::ShipG: look = {kGreenMarker, kGreenMarker, true, kGreenBlip, kBlipShip}; break;
-    case Style::DotG: look = {kGreenMarker, kGreenMarker, true, kGreenBlip, kBlipDot}; break;
-    case Style::BombR: look = {kBombMarker, kBombMarker, false, kRedBlip, kBlipWaypoint}; break;
-    case Style::ShipW: look = {kYellow, kYellow, true, kYellow, kBlipShip}; break;
-    case Style::DotW: look = {kYellow, kYellow, true, kYellow, kBlipDot}; break;
+    case Style::Waypoint: look = {kYellow, kYellow, kYellow, kBlipWaypoint}; break;
+    case Style::Land: look = {kGreenMarker, kGreenMarker, kGreenBlip, kBlipLand}; break;
+    case Style::AirR: look = {kRedMarker, kRedMarker, kRedBlip, kBlipAircraft}; break;
+    case Style::ShipR: look = {kRedMarker, kRedMarker, kRedBlip, kBlipShip}; break;
+    case Style::DotR: look = {kRedMarker, kRedMarker, kRedBlip, kBlipDot}; break;
+    case Style::AirG: look = {kGreenMarker, kGreenMarker, kGreenBlip, kBlipAircraft}; break;
+    case Style::ShipG: look = {kGreenMarker, kGreenMarker, kGreenBlip, kBlipShip}; break;
+    case Style::DotG: look = {kGreenMarker, kGreenMarker, kGreenBlip, kBlipDot}; break;
+    case Style::BombR: look = {kBombMarker, kBombMarker, kRedBlip, kBlipWaypoint}; break;
+    case Style::ShipW: look = {kYellow, kYellow, kYellow, kBlipShip}; break;
+    case Style::DotW: look = {kYellow, kYellow, kYellow, kBlipDot}; break;
   }
   if (ui::Image* m = ImageOf(&marker)) m->color = look.marker;
   if (ui::Image* bar = ImageOf(Child(marker, kChildBar))) bar->color = look.bar;
-  if (!look.bars) {
+  if (!HasBars(s)) {
     Activate(Child(marker, kChildBarBack), false);
     Activate(Child(marker, kChildBar), false);
   }
@@ -254,7 +255,7 @@ void MissionHud::UpdateHUD(size_t i) {
   marker->transform().SetLocalEulerAngles({0, 0, 0});
   if (const auto* s = At(hud_sprites, kSpriteNear); s && image) image->sprite = *s;
   SetAlpha(image, std::clamp((d - kNearFadeStart) * kNearFadePerMetre, 0.0f, kMarkerAlpha));
-  if (part) {
+  if (part && HasBars(styles_[i])) {
     const float health = part->fullblood != 0 ? static_cast<float>(part->blood) / part->fullblood : 0.0f;
     Activate(back, true);
     Activate(bar, true);

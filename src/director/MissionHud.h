@@ -81,6 +81,7 @@ class MissionHud : public Behaviour {
  private:
   enum class Style : uint8_t { Other, Waypoint, Land, AirR, ShipR, DotR, AirG, ShipG, DotG, BombR, ShipW, DotW };
   static Style StyleOf(const GameObject& target);
+  static bool HasBars(Style s);
   void ApplyStyle(Style s, GameObject& marker, GameObject& blip) const;
   bool TargetsChanged() const;
   void Clear();

@@ -10,10 +10,12 @@
 #include "director/MissionScene.h"
 #include "mission/NumberDisplay.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ail::test {
@@ -177,6 +179,66 @@ TEST_F(Hud, TheGunsightTurnsRedOnAnEnemyAircraftDeadAheadWithin300Metres) {
   Kill(hud->targets[0].get());
   Frame();
   EXPECT_EQ(glm::vec3(hud->GUI_cross->color), glm::vec3(1, 1, 1)) << "the other is beyond 300 m";
+}
+
+// Each tag's look on a target 1 km ahead: marker and blip colours, the blip sprite, the health bars.
+TEST_F(Hud, TagsChooseTheMarkerAndBlipStyle) {
+  const glm::vec4 yellow{1, 0.9216f, 0.0157f, 1}, red{1, 0.25f, 0.25f, 0.66f}, green{0.25f, 1, 0.25f, 0.66f};
+  struct Look {
+    const char* tag;
+    glm::vec4 marker, blip;
+    size_t sprite;
+    bool bars;
+  };
+  const Look looks[] = {
+      {"WP", yellow, yellow, 0, false},           {"Land", green, {0, 1, 0, 1}, 1, false},
+      {"AirR", red, {1, 0, 0, 1}, 2, true},       {"ShipR", red, {1, 0, 0, 1}, 3, true},
+      {"DotR", red, {1, 0, 0, 1}, 4, true},       {"AirG", green, {0, 1, 0, 1}, 2, true},
+      {"ShipG", green, {0, 1, 0, 1}, 3, true},    {"DotG", green, {0, 1, 0, 1}, 4, true},
+      {"bombR", {1, 0, 0, 0.66f}, {1, 0, 0, 1}, 0, false}, {"ShipW", yellow, yellow, 3, true},
+      {"DotW", yellow, yellow, 4, true}};
+  for (const Look& l : looks) placed.push_back({l.tag, kAirStart + glm::vec3(0, 0, 1000)});
+  StartHud();
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    const Look& l = looks[i];
+    const glm::vec4 m = marker(i)->GetComponent<ui::Image>()->color;
+    EXPECT_EQ(glm::vec3(m), glm::vec3(l.marker)) << l.tag;  // the alpha follows the distance
+    EXPECT_EQ(hud->radar_targets[i]->GetComponent<ui::Image>()->color, l.blip) << l.tag;
+    EXPECT_EQ(hud->radar_targets[i]->GetComponent<ui::Image>()->sprite, hud->radar_sprites[l.sprite]) << l.tag;
+    GameObject* bar = &marker(i)->transform().GetChild(MissionHud::kChildBar)->gameObject();
+    EXPECT_EQ(bar->activeSelf(), l.bars) << l.tag;
+    if (l.bars) {
+      EXPECT_EQ(glm::vec3(bar->GetComponent<ui::Image>()->color), glm::vec3(l.marker)) << l.tag;
+    }
+  }
+}
+
+// The weapon switch cycles the secondary weapon and shows its buttons and ammunition.
+TEST_F(Hud, TheWeaponSwitchCyclesTheSecondaryWeaponAndItsButtons) {
+  StartHud();
+  Engine& e = engine;
+  GameObject* bomb = e.CreateObject("Bomb", &gc->canvasControl->transform());
+  gc->ui_bomb = bomb->AddComponent<ui::Button>();
+  gc->ui_gun = e.CreateObject("Gun", &gc->canvasControl->transform())->AddComponent<ui::RectTransform>();
+  gc->ui_weapon = e.CreateObject("Ammo", &gc->canvasControl->transform())->AddComponent<ui::Text>();
+  player()->sec_weapon = sec_weapon::kNone;
+  player()->rocketAmmo = 3;
+  struct Row {
+    int weapon;
+    bool secondary, gun;
+    const char* label;
+  };
+  const Row rows[] = {{sec_weapon::kRockets, true, true, "3"}, {sec_weapon::kTorpedo, true, true, "1"},
+                      {sec_weapon::kBomb, true, true, "1"},    {sec_weapon::kUnarmed, false, false, ""},
+                      {sec_weapon::kNone, false, true, ""}};
+  for (const Row& r : rows) {
+    hud->UISwitch();
+    Frame();
+    EXPECT_EQ(player()->sec_weapon, r.weapon);
+    EXPECT_EQ(bomb->activeSelf(), r.secondary) << r.weapon;
+    EXPECT_EQ(gc->ui_gun->gameObject().activeSelf(), r.gun) << r.weapon;
+    EXPECT_EQ(gc->ui_weapon->text, r.label) << r.weapon;
+  }
 }
 
 TEST_F(Hud, TheStallWarningComesBelow60KnotsAndGoesAbove70OrBelow4Metres) {
