@@ -268,5 +268,22 @@ TEST_F(Hud, TheFundsCounterReachesTheSavedValueOnThe88thFrame) {
   EXPECT_EQ(frames, 88);
 }
 
+// Diamonds move 5 % of a gap above 100, else one a frame; fuel one unit a frame.
+TEST_F(Hud, DiamondsAndFuelStepTowardsTheSave) {
+  StartHud();
+  GAMESAVE& save = *GameData::gameSave;
+  counter->diamonds = 0;
+  save.diamonds = 1000;
+  counter->fuel = 2;
+  save.fuel = 5;
+  Frame();
+  EXPECT_EQ(counter->diamonds, 50);
+  EXPECT_EQ(counter->fuel, 3);
+  counter->diamonds = 950;
+  Frames(2);
+  EXPECT_EQ(counter->diamonds, 952);
+  EXPECT_EQ(counter->fuel, 5);
+}
+
 }  // namespace
 }  // namespace ail::test
