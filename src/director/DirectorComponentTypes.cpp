@@ -2,6 +2,7 @@
 
 #include "director/MissionDirector.h"
 #include "director/MissionHud.h"
+#include "director/MissionOutcome.h"
 #include "platform/core/ComponentDecl.h"
 
 namespace ail {
@@ -9,6 +10,7 @@ namespace ail {
 void RegisterDirectorComponents() {
   RegisterComponent<MissionDirector>();
   RegisterComponent<MissionHud>();
+  RegisterComponent<MissionOutcome>();
 }
 
 }  // namespace ail

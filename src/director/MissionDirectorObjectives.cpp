@@ -5,7 +5,7 @@
 #include "data/GameMode.h"
 #include "data/SecondaryWeapon.h"
 #include "director/MissionDirector.h"
-#include "host/Constant.h"
+#include "director/MissionOutcome.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
 #include "mission/Mission.h"
@@ -29,7 +29,7 @@ constexpr int kWaveLine = 4, kWaveIncoming = 5;
 constexpr int kTimeLimitLabel = 16, kWaveLabel = 17, kKillsLabel = 18, kFlightTimeLabel = 19;
 constexpr int kDistanceLabel = 20, kCeilingLabel = 21, kEnemiesLabel = 22, kFriendliesLabel = 23;
 constexpr int kFlyToLine = 24, kDestroyLine = 25, kProtectLine = 26, kBossLine = 27, kStandBy = 28;
-constexpr int kSurviveLine = 29, kHoldLine = 30, kLandLine = 31, kCompleteLine = 32;
+constexpr int kSurviveLine = 29, kHoldLine = 30, kLandLine = 31;
 constexpr int kFadeSteps = 60;
 
 void Show(const Ref<GameObject>& object, bool shown) {
@@ -335,21 +335,7 @@ void MissionDirector::SpawnWave(Objective& o) {
   }
 }
 
-// The end of a completed mission as far as it is built: the state, the clock and the screens.
-// Its rewards, unlocks and statistics are not written yet.
-void MissionDirector::CompleteMission() {
-  GameControl& gc = *hub();
-  if (game_state::IsOver(gc.gameState)) return;
-  gc.UpdateTime();
-  Show(gc.ui_msgbox, false);
-  GameControl::ShowText(gc.textObjective, Text(kCompleteLine));
-  gc.gameEndTime = gc.MissionClock();
-  Show(gc.canvasControl, false);
-  Show(gc.canvasReplay, false);
-  Show(gc.canvasResult, true);
-  Constant::changeState(SceneState::GameOver);
-  Show(gc.panelTop, true);
-  gc.gameState = game_state::kComplete;
-}
+// The screens, rewards, unlocks and statistics of a completed mission are the outcome's.
+void MissionDirector::CompleteMission() { MissionOutcome::CompleteMission(*hub()); }
 
 }  // namespace ail

@@ -115,6 +115,21 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("bombobject", &GameControl::bombobject);
   f.Add("sndDialog", &GameControl::sndDialog);
   f.Add("B", &GameControl::B);
+  f.Add("textMissionTime", &GameControl::textMissionTime);
+  f.Add("textDistance", &GameControl::textDistance);
+  f.Add("textReward", &GameControl::textReward);
+  f.Add("textBonus", &GameControl::textBonus);
+  f.Add("buttonFinish", &GameControl::buttonFinish);
+  f.Add("buttonRetry", &GameControl::buttonRetry);
+  f.Add("buttonReplay", &GameControl::buttonReplay);
+  f.Add("dialog", &GameControl::dialog);
+  f.Add("dialogTitle", &GameControl::dialogTitle);
+  f.Add("buttonDialFuel", &GameControl::buttonDialFuel);
+  f.Add("buttonDialFuelFull", &GameControl::buttonDialFuelFull);
+  f.Add("buttonDialOK", &GameControl::buttonDialOK);
+  f.Add("buttonRefill", &GameControl::buttonRefill);
+  f.Add("buttonAdvert", &GameControl::buttonAdvert);
+  f.Add("buttonCancel", &GameControl::buttonCancel);
 }
 
 MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }
@@ -254,8 +269,7 @@ void GameControl::ResumeGame() {
   if (JSInterface* bridge = jsInterface.get()) bridge->jsHideBanner();
 }
 
-void GameControl::AbortGame() {
-  engine().time().timeScale = 1.0f;
+void GameControl::LeaveMission() {
   if (ui::Image* fade = fadeImage.get()) {
     fade->color.a = 1;
     fade->gameObject().SetActive(true);
@@ -264,16 +278,21 @@ void GameControl::AbortGame() {
     bridge->jsHideBanner();
     bridge->jsShowInterstitial();
   }
+  if (!isReplay && GameData::gameSave) GameData::gameSave->totalDistance += distance / 30000;
+  distance = 0;
+  GameData::SaveGame();
+  if (!isReplay && GameData::gameSave) ReportAchievementLeaderboard(*GameData::gameSave, gamesService());
+}
+
+void GameControl::AbortGame() {
+  engine().time().timeScale = 1.0f;
+  LeaveMission();
   constexpr int kMenuCampaigns = 10, kMenuFreeFlight = 3, kMenuSurvival = 2;
   int page = game_mode::IsCampaign(gameMode)          ? kMenuCampaigns
              : gameMode == game_mode::kFreeFlight     ? kMenuFreeFlight
              : gameMode == game_mode::kSurvival       ? kMenuSurvival
                                                       : keys::kMenuID.whenAbsent;
   keys::Set(device().settings, keys::kMenuID, page);
-  if (!isReplay && GameData::gameSave) GameData::gameSave->totalDistance += distance / 30000;
-  distance = 0;
-  GameData::SaveGame();
-  if (!isReplay && GameData::gameSave) ReportAchievementLeaderboard(*GameData::gameSave, gamesService());
   engine().LoadScene(1);
 }
 
@@ -304,8 +323,8 @@ bool GameControl::PlayerIsDead() const {
   return actor && actor->IsDead();
 }
 
-// The player's aircraft flies on under its end-of-mission control towards objective 0's start
-// point, moved to a spot at least 1000 m above where it is now.
+void GameControl::ShowgetjtPane() { jtPanelCountdown_ = kJtPanelDelay; }
+
 void GameControl::MoveEndFlightPoint() {
   GameObject* plane = playerObject();
   GameObject* point = objectives.empty() ? nullptr : objectives[0].initTrans.get();
@@ -370,7 +389,7 @@ void GameControl::MissionFailOut() {
 
 void GameControl::MissionFail(const std::string& msg) {
   if (game_state::IsOver(gameState)) return;  // the first ending stands
-  jtPanelCountdown_ = kJtPanelDelay;
+  ShowgetjtPane();
   MoveEndFlightPoint();
   UpdateTime();
   gameState = game_state::kFailed;

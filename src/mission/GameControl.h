@@ -135,6 +135,16 @@ class GameControl : public Behaviour, public HostListener {
   std::vector<std::shared_ptr<AudioClip>> C;  // end jingles: [0] success, [1] failure
   Ref<AudioSource> BGM;                       // music player
 
+  // ---- mission outcome: the result screen, the end buttons, the fuel dialog (MissionOutcome) ----
+  Ref<ui::Text> textMissionTime, textDistance, textReward, textBonus;  // the completed mission's figures
+  // The end buttons, one of each kind per end screen (result, failure, survival).
+  std::vector<Ref<ui::Button>> buttonFinish, buttonRetry, buttonReplay;
+  Ref<GameObject> dialog;  // the fuel dialog
+  Ref<ui::Text> dialogTitle;
+  // The dialog's button groups: the refill and advert offers, the tank-full note, the OK button.
+  Ref<GameObject> buttonDialFuel, buttonDialFuelFull, buttonDialOK;
+  Ref<ui::Button> buttonRefill, buttonAdvert, buttonCancel;  // buttonDialOK's button also cancels
+
   // Shows bullet-hole overlay `index` (0..5) at full opacity.
   void InitBH(int index);
 
@@ -189,6 +199,15 @@ class GameControl : public Behaviour, public HostListener {
   void DialogFill() override;
   // Physics-clock seconds since the scene started.
   float MissionClock() const;
+  // The end screen's offer panel `getjtpanel` shows a second from now.
+  void ShowgetjtPane();
+  // The player's aircraft flies on under its end-of-mission control towards objective 0's start
+  // point, moved to a spot at least 1000 m above where it is now.
+  void MoveEndFlightPoint();
+  // The step every way out of a mission shares: the fade image opaque, the host's banner hidden
+  // and an interstitial asked for, the distance flown into the save (not in a replay), the save
+  // written and the achievements reported (not in a replay).
+  void LeaveMission();
   // The player's aircraft's object; the aircraft type is defined above this layer, so code here
   // and in the targets compares and reads the player by its object.
   GameObject* playerObject() const;
@@ -200,7 +219,6 @@ class GameControl : public Behaviour, public HostListener {
 
  private:
   bool PlayerIsDead() const;
-  void MoveEndFlightPoint();
 
   int jtPanelCountdown_ = 0;  // steps until the end screen's offer panel shows
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aircraft/AiState.h"
@@ -40,10 +41,11 @@ namespace ail::test {
 class RecordingCamera : public Behaviour, public MissionCamera {
  public:
   int CameraMode() const override { return mode; }
-  void SetCameraMode(int m) override { mode = m; }
+  void SetCameraMode(int m) override { previousMode = std::exchange(mode, m); }
   void SetShake(bool) override {}
   void NextView() override {}
   int mode = 0;
+  int previousMode = 0;  // the mode before the last change (a completion ends in the cinematic view)
 };
 
 // Public: the case tables describe missions and check them from outside the fixture.

@@ -133,7 +133,7 @@ const Case kCases[] = {
      },
      25, true,
      [](MissionScene& s) {
-       EXPECT_EQ(s.camera->mode, 0);
+       EXPECT_EQ(s.camera->previousMode, 0) << "the play view came back before the completion view";
        EXPECT_EQ(s.camera->target.get(), s.gc->playerObject());
        EXPECT_TRUE(s.gc->playerObject()->activeSelf());
      }},
@@ -226,7 +226,7 @@ const Case kCases[] = {
          EXPECT_EQ(s.camera->CineCamMode, 3);
        }
      },
-     15, true, [](MissionScene& s) { EXPECT_EQ(s.camera->mode, 0); }},
+     15, true, [](MissionScene& s) { EXPECT_EQ(s.camera->previousMode, 0); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Types, ObjectiveTable, ::testing::ValuesIn(kCases),
