@@ -355,19 +355,35 @@ std::shared_ptr<Sprite> MakeBulletHole(int size, unsigned seed) {
   // Broken rings between neighbouring cracks: ring j of sector k is drawn when its bit is set.
   std::vector<std::array<bool, 2>> arcs;
   for (int k = 0; k < count; ++k) arcs.push_back({rng.Next() < 0.7f, rng.Next() < 0.5f});
-  auto lines = [=](glm::vec2 p) {
-    for (const Crack& c : cracks)
-      if (SegmentDistance(p, {0.0f, 0.0f}, c.bend) <= width * 1.6f || SegmentDistance(p, c.bend, c.end) <= width * 0.8f)
+  // Each segment with its box grown by its half width: most samples miss every box, so painting a
+  // hole stays cheap (it is tested sixteen times a pixel).
+  struct Segment {
+    glm::vec2 a, b, low, high;
+    float halfWidth;
+  };
+  std::vector<Segment> segments;
+  auto add = [&segments](glm::vec2 a, glm::vec2 b, float halfWidth) {
+    segments.push_back({a, b, glm::min(a, b) - halfWidth, glm::max(a, b) + halfWidth, halfWidth});
+  };
+  for (const Crack& c : cracks) {
+    add({0.0f, 0.0f}, c.bend, width * 1.6f);
+    add(c.bend, c.end, width * 0.8f);
+  }
+  auto lines = [segments](glm::vec2 p) {
+    for (const Segment& g : segments)
+      if (p.x >= g.low.x && p.y >= g.low.y && p.x <= g.high.x && p.y <= g.high.y &&
+          SegmentDistance(p, g.a, g.b) <= g.halfWidth)
         return true;
     return false;
   };
   auto rings = [=](glm::vec2 p) {
     const float d = glm::length(p);
+    const bool inner = std::abs(d - h * 0.3f) <= width * 0.6f, outer = std::abs(d - h * 0.56f) <= width * 0.5f;
+    if (!inner && !outer) return false;  // off both rings: no need for the angle
     float angle = std::atan2(p.y, p.x);
     if (angle < 0.0f) angle += 6.2831853f;
     const int sector = std::min(count - 1, static_cast<int>(angle / 6.2831853f * count));
-    return (arcs[sector][0] && std::abs(d - h * 0.3f) <= width * 0.6f) ||
-           (arcs[sector][1] && std::abs(d - h * 0.56f) <= width * 0.5f);
+    return (arcs[sector][0] && inner) || (arcs[sector][1] && outer);
   };
   return Sprite::FromImage(Paint(size, size, {{[h](glm::vec2 p) { return glm::length(p) <= h * 0.22f; }, 1.0f, 0.25f},
                                               {rings, 1.0f, 0.6f},
