@@ -199,21 +199,26 @@ bool MissionHud::TargetsChanged() const {
   return o && o->targets.size() != targets.size();
 }
 
-void MissionHud::UpdateHUD(size_t i) {
-  GameObject* marker = i < hud_targets.size() ? hud_targets[i].get() : nullptr;
-  if (!marker) return;
+GameObject* MissionHud::LiveWidget(size_t i, std::vector<Ref<GameObject>>& widgets) {
+  GameObject* widget = i < widgets.size() ? widgets[i].get() : nullptr;
+  if (!widget) return nullptr;
   GameObject* t = targets[i].get();
   if (!t) {
-    engine().Destroy(marker);
-    hud_targets[i] = nullptr;
-    return;
+    engine().Destroy(widget);
+    widgets[i] = nullptr;
+    return nullptr;
   }
   const Target* part = t->GetComponent<Target>();
-  if (part && part->isDead) {
-    Activate(marker, false);
-    return;
-  }
-  Activate(marker, true);
+  const bool live = !part || !part->isDead;
+  Activate(widget, live);
+  return live ? widget : nullptr;
+}
+
+void MissionHud::UpdateHUD(size_t i) {
+  GameObject* marker = LiveWidget(i, hud_targets);
+  if (!marker) return;
+  GameObject* t = targets[i].get();
+  const Target* part = t->GetComponent<Target>();
   const Camera* cam = view();
   GameControl* gc = hub();
   auto* canvasRect = gc->canvasControl ? gc->canvasControl->GetComponent<ui::RectTransform>() : nullptr;
@@ -274,20 +279,9 @@ void MissionHud::UpdateHUD(size_t i) {
 }
 
 void MissionHud::UpdateRadar(size_t i) {
-  GameObject* blip = i < radar_targets.size() ? radar_targets[i].get() : nullptr;
+  GameObject* blip = LiveWidget(i, radar_targets);
   if (!blip) return;
   GameObject* t = targets[i].get();
-  if (!t) {
-    engine().Destroy(blip);
-    radar_targets[i] = nullptr;
-    return;
-  }
-  const Target* part = t->GetComponent<Target>();
-  if (part && part->isDead) {
-    Activate(blip, false);
-    return;
-  }
-  Activate(blip, true);
   const Airplane* plane = player();
   if (!plane) return;
   const glm::vec3 rel = kRadarScale * (t->transform().position() - plane->transform().position());

@@ -84,6 +84,9 @@ class MissionHud : public Behaviour {
   static bool HasBars(Style s);
   void ApplyStyle(Style s, GameObject& marker, GameObject& blip) const;
   bool TargetsChanged() const;
+  // Target i's widget in `widgets`, shown while the target lives; hidden (null returned) while it
+  // is dead, removed with it once it is gone.
+  GameObject* LiveWidget(size_t i, std::vector<Ref<GameObject>>& widgets);
   void Clear();
   void UpdateFlightData(const Airplane& plane);
   void UpdateGunsight(const Airplane& plane);
