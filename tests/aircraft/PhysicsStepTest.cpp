@@ -13,6 +13,15 @@ namespace {
 
 class PhysicsStepTest : public test::FieldFixture {};
 
+// A flight of aircraft `number` on a test field of its own, for cases that each need a fresh one.
+void StartFreshFlight(Engine& engine, FlightSession& flight, int number, bool air) {
+  const auto assets = std::filesystem::path(AILERON_SOURCE_DIR) / "assets";
+  content::InstallLoaders(engine.assets(), assets);
+  std::string error;
+  ASSERT_TRUE(FlightSession::RegisterField(engine, assets, error)) << error;
+  ASSERT_TRUE(flight.Start(number, air, error)) << error;
+}
+
 TEST_F(PhysicsStepTest, IdleRollLosesFiveHundredthsPerStepThenStopsDead) {
   Place(4);
   ASSERT_TRUE(plane->grounded);
@@ -37,11 +46,8 @@ TEST_F(PhysicsStepTest, TouchingTheGroundAbove140KnotsDestroysTheAircraft) {
   for (Case c : {Case{141.5f, true}, Case{140.9f, false}}) {
     Engine local;
     FlightSession flight(local);
-    const auto assets = std::filesystem::path(AILERON_SOURCE_DIR) / "assets";
-    content::InstallLoaders(local.assets(), assets);
-    std::string error;
-    ASSERT_TRUE(FlightSession::RegisterField(local, assets, error)) << error;
-    ASSERT_TRUE(flight.Start(0, false, error)) << error;
+    StartFreshFlight(local, flight, 0, false);
+    if (HasFatalFailure()) return;
     Airplane* p = flight.plane();
     for (int k = 0; k < 60; ++k) flight.Step({});
     glm::vec3 f = p->transform().forward();
@@ -82,11 +88,8 @@ TEST_F(PhysicsStepTest, AGentleBellyLandingOnTheFieldIsNoDitching) {
   for (int number : {0, 5, 10}) {
     Engine local;
     FlightSession flight(local);
-    const auto assets = std::filesystem::path(AILERON_SOURCE_DIR) / "assets";
-    content::InstallLoaders(local.assets(), assets);
-    std::string error;
-    ASSERT_TRUE(FlightSession::RegisterField(local, assets, error)) << error;
-    ASSERT_TRUE(flight.Start(number, true, error)) << error;
+    StartFreshFlight(local, flight, number, true);
+    if (HasFatalFailure()) return;
     flight.control()->frame_i = 90;
     Airplane* p = flight.plane();
     p->transform().SetPositionAndRotation({0, FlightSession::kFieldTop + 2, 0}, glm::quat(1, 0, 0, 0));
