@@ -3,6 +3,7 @@
 #include "aircraft/AircraftComponentTypes.h"
 #include "devtools/DevtoolsComponentTypes.h"
 #include "director/DirectorComponentTypes.h"
+#include "ground/GroundComponentTypes.h"
 #include "host/HostComponentTypes.h"
 #include "mission/MissionComponentTypes.h"
 #include "platform/audio/AudioComponentTypes.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
   RegisterTextComponents();
   RegisterMissionComponents();
   RegisterWeaponsComponents();
+  RegisterGroundComponents();
   RegisterSceneryComponents();
   RegisterAircraftComponents();
   RegisterDirectorComponents();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ail {
+
+// Makes the ground-force component types (air defence, vehicles, ships, bridges) findable by name
+// (content files); called by RegisterAllComponents().
+void RegisterGroundComponents();
+
+}  // namespace ail
