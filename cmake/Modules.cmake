@@ -1,6 +1,11 @@
 # Helpers that keep each folder's CMakeLists.txt to its source list and its dependencies.
 
 set(AILERON_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports impossible overlaps inside std::string concatenation in optimised builds (GCC
+  # bug 105329); without this, a Release build with warnings as errors fails on library code.
+  list(APPEND AILERON_WARNINGS -Wno-restrict)
+endif()
 if(AILERON_WERROR)
   list(APPEND AILERON_WARNINGS -Werror)
 endif()
