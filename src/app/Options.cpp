@@ -100,6 +100,7 @@ const char* UsageText() {
          "       aileron save show FILE        print a save file as JSON\n"
          "       aileron save write FILE       write a save file from JSON on standard input\n"
          "       aileron stats                 print the local games service's achievements and best scores\n"
+         "       aileron catalogue             print the catalogue of aircraft, upgrades, missions and rewards as JSON\n"
          "options:\n"
          "  --headless              run without a window, sound or real input, as fast as possible\n"
          "  --seconds S | --steps N how long a headless run lasts (default 10 s of game time)\n"

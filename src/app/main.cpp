@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CatalogueCommand.h"
 #include "app/FlyCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/MissionCommand.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   }
   if (!options->command.empty() && options->command[0] == "save")
     return RunSaveCommand({options->command.begin() + 1, options->command.end()});
+  if (!options->command.empty() && options->command[0] == "catalogue")
+    return RunCatalogueCommand({options->command.begin() + 1, options->command.end()});
   if (!options->command.empty() && options->command[0] == "stats")
     return RunStatsCommand(*options, {options->command.begin() + 1, options->command.end()});
   if (!options->command.empty()) {
