@@ -1,0 +1,242 @@
+#pragma once
+// The menu scene's controller (scene 1). One class split over files by page:
+//   MenuControl.cpp      creation, scene start, frame and step hooks, counters, fade, orbit
+//   MenuNavigation.cpp   page groups, the dialog and its button sets, back, credits
+//   MenuSettings.cpp     the settings page and its toggles
+//   MenuStart.cpp        ButtonStart and the loading screen
+//   MenuHangar*.cpp, MenuTheatres*.cpp, MenuRewards*.cpp   hangar, theatres and missions, rewards
+// Buttons, toggles and sliders of the scene call its operations by name through MenuAction.
+//
+// Section index:
+//   [STATE]     the fields that carry the menu's state
+//   [SCENE]     scene objects the controller drives
+//   [SHELL]     operations of the shell: hooks, navigation, settings, start
+//   [HANGAR]    hangar, theatres and missions, fuel, rewards and statistics
+#include <array>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/HostListener.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ComponentDecl.h"
+#include "platform/core/Ref.h"
+
+namespace ail {
+
+class Airplane;
+class AudioClip;
+class AudioSource;
+class Camera;
+class JSInterface;
+class MenuText;
+struct CubeMap;
+struct ObjectTemplate;
+namespace ui {
+class Button;
+class Image;
+class RectTransform;
+class ScrollRect;
+class Slider;
+class Text;
+class Toggle;
+struct Sprite;
+}  // namespace ui
+
+// Menu pages (`menuID`).
+namespace menu_page {
+inline constexpr int kHome = 0;
+inline constexpr int kCampaigns = 1;
+inline constexpr int kSurvival = 2;      // survival theatre carousel
+inline constexpr int kFreeFlight = 3;    // free-flight theatre carousel
+inline constexpr int kHangar = 4;        // visited from the home page
+inline constexpr int kSettings = 5;
+inline constexpr int kCredits = 6;
+inline constexpr int kStats = 7;
+inline constexpr int kMissions = 10;     // missions of a campaign
+inline constexpr int kMissionHangar = 11;
+inline constexpr int kSurvivalHangar = 21;
+inline constexpr int kFreeFlightHangar = 31;
+// Upgrade pages: 12, 22, 32 over hangars 11, 21, 31, and 42 over hangar 4.
+}  // namespace menu_page
+
+// Dialog button sets (`DialogButton`).
+namespace menu_dialog {
+inline constexpr int kBuy = 1, kDiamonds = 2, kFunds = 3, kFuel = 4, kQuit = 5, kOK = 6, kRate = 7,
+                     kUnlock = 8, kReward = 9;
+}  // namespace menu_dialog
+
+// Menu sound clips (`PlaySound`).
+namespace menu_clip {
+inline constexpr int kClick = 0, kRefuse = 1, kStamp = 2, kReward = 3;
+}  // namespace menu_clip
+
+class MenuControl : public Behaviour, public HostListener {
+  AIL_COMPONENT(MenuControl)
+
+ public:
+  // ============================== [STATE] ==============================
+  static Ref<MenuControl> Instance;
+
+  int menuID = 0;
+  int menuBackID = 0;
+  int gameMode = 0;  // game_mode:: codes; 30 while the hangar is visited from the home page
+  int mapID = 0;     // theatre 0..5
+  std::array<int, 3> missionID{0, 0, 0};  // chosen mission per campaign
+  int missionPassed = 0;  // 1 while the first-completion reward sequence is pending
+  int skyID = 0;
+  int planeID = 0;  // aircraft on display and chosen for the mission
+  std::array<float, 4> playerSpec{0, 0, 0, 0};  // effective specification handed to the mission
+  int controlMode = 1;  // 1 touch stick, 0 tilt
+  int invertY = 0;
+  float volume_music = 0.6f;
+  int IGM = 0;  // 1: music during live missions
+  int RPM = 1;  // 1: music during replays
+  int tips_i = 0;  // next loading tip
+  int64_t funds = 0, diamonds = 0;  // shown by the counters, chasing the save
+  int fuel = 0;
+  bool isFundPlay = false, isDiamPlay = false, isFuelPlay = false;  // counter sounds running
+  int fadeDir = -1;    // -1 fading in, 1 fading out to the mission, 0 idle
+  int fadeCount = 60;  // opacity = clamp(fadeCount / 60, 0, 1)
+  int frameCount = 0;  // physics steps, 0..29
+  int dir = 1;         // idle orbit direction of the display: 1, -1 or 0
+  glm::vec2 orbitXY{0, 0};  // orbit rates (yaw, pitch), degrees per frame
+  glm::vec2 lastXY{0, 0};   // last pointer position, canvas units
+  bool dragPlane = false;
+  bool dragScene = false;  // the theatre carousel is being dragged
+  float dragSnap = 0;      // carousel position the scroll glides to, 0..1 in steps of 0.2
+  int dragState = 0;       // 1 after a flick moved the carousel, until the scroll slows
+  bool isEndCredit = false;  // credits opened by finishing a full campaign
+  std::array<int, 3> campaignPercent{0, 0, 0};
+  float totalPercent = 0;
+
+  // ============================== [SCENE] ==============================
+  // Page groups.
+  Ref<GameObject> canvasMain, canvasScene, canvasHanger, canvasCampaign, canvasMission, canvasSetting,
+      canvasCredit, canvasStats;
+  // The modal dialog and its ten button sets (buttonDialFuel and buttonDialFuelFull are set 4).
+  Ref<GameObject> dialog;
+  Ref<ui::Text> dialogTitle, dialogDesc;
+  Ref<GameObject> buttonDialBuy, buttonDialDiam, buttonDialFund, buttonDialFuel, buttonDialFuelFull,
+      buttonDialQuit, buttonDialOK, buttonDialRate, buttonDialUnlock, buttonDialReward;
+  // Settings: the three tab panels (controls, audio, cloud), their tab toggles and the controls.
+  std::vector<Ref<GameObject>> settingPanels;
+  std::vector<Ref<ui::Toggle>> settingTabs;
+  Ref<ui::Toggle> toggleTilt, toggleTouch, toggleInvertY, toggleIGM, toggleRPM;
+  Ref<ui::Toggle> toggleEnglish, toggleChinese;
+  Ref<ui::Slider> barVolume;
+  Ref<ui::Text> textCloudStatus;
+  // Counters and the fuel clock.
+  Ref<ui::Text> textFund, textDiamond, textFuel, textFuelDial, textTime;
+  Ref<ui::Text> textTitle;
+  std::vector<Ref<ui::Text>> textPercent;  // [0..2] campaigns, [3] the total
+  // Fade and loading screen.
+  Ref<ui::Image> fadeImage;
+  Ref<GameObject> loadingScreen;
+  Ref<ui::Image> loadingPicture;
+  std::vector<std::shared_ptr<ui::Sprite>> loadingPics;
+  Ref<ui::Text> textTip;
+  // Credits.
+  Ref<ui::RectTransform> creditText;
+  // Theatre carousel (pages 2 and 3).
+  Ref<ui::ScrollRect> sceneScroll;
+  // The aircraft display: set-up point, orbit pivot, camera point, menu camera.
+  Ref<GameObject> initTrans, Orbit, camPos;
+  Ref<Camera> menuCam;
+  std::vector<std::shared_ptr<ObjectTemplate>> airplanes;  // by aircraft number, as missions fly them
+  std::vector<Ref<GameObject>> tutorialHints;
+  // Sounds: [0] clips, [1] the counting loop; music.
+  Ref<AudioSource> sndMenu, sndCount, BGM;
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  std::shared_ptr<CubeMap> cubeMap;
+  Ref<MenuText> menuText;
+  Ref<JSInterface> jsInterface;
+
+  // ============================== [SHELL] ==============================
+  void OnCreate() override;
+  void OnSceneStart() override;
+  void OnStep() override;
+  void OnFrame() override;
+  void OnRemoved() override;
+
+  // HostListener: adverts and cloud answers (bodies with the fuel and reward pages).
+  void HandleReward() override;
+  void DialogNoFill() override;
+  void DialogFill() override;
+  void CloudButtons(int state) override;
+
+  void PlaySound(int clip);
+  // Line `entry` of the dynamic text table, or empty.
+  std::string Dynamic(int entry) const;
+  void SetTitle(int entry);  // -1 clears it
+
+  // Navigation.
+  void HideAllMenu();
+  void DialogButton(int dial);
+  void ShowDialog(int titleEntry, const std::string& description, int dial);
+  void ButtonBack();
+  void ButtonCancel();
+  void ButtonYes();
+  void ShowHome();
+  void ShowHangarOf(int page);  // the hangar page `page` (4, 11, 21, 31) after an upgrade page
+  void PutCarousel();           // carousel on `mapID`
+  void ButtonCredit();
+  void ButtonQuit();  // asks before leaving the game
+  void ButtonQuitYes();
+
+  // Settings.
+  void ButtonSettings();
+  void ToggleControl(bool isOn);
+  void ToggleAudio(bool isOn);
+  void ToggleCloud(bool isOn);
+  void ToggleTilt(bool isOn);
+  void ToggleTouch(bool isOn);
+  void ToggleInvertY(bool isOn);
+  void ToggleIGM(bool isOn);
+  void ToggleRPM(bool isOn);
+  void BarVolume(float value);
+  void ToggleEnglish(bool isOn);
+  void ToggleChinese(bool isOn);
+  void ButtonCalibReset();
+  void StoreSettings() const;
+
+  // The display aircraft's orbit.
+  void DragBegin();
+  void DragEnd();
+  void SceneDragBegin();
+  void SceneDragEnd();
+  void ResetOrbit();
+
+  // Timers, counters and fade.
+  void UpdateTime();   // fuel clock, then deliveries and upgrades
+  void UpdateFuelClock();
+  void UpdateNumbers();
+  void UpdateFade();
+  void UpdatePercents();  // campaign percentages and their texts; `totalPercent` when asked
+  void ShowCounters();
+
+  // Mission start.
+  void ButtonStart();
+  void StartFadeOut();
+
+  // ============================== [HANGAR] ==============================
+  // Hangar and upgrades; theatres, campaigns and missions; fuel, rewards and statistics.
+  // The shell calls: InitPlane (scene start), ButtonScene, ButtonCampaigns, ButtonCampaign,
+  // ButtonSurvival (scene start and back), UpdateMap (carousel snap), UpdateReward (mission page
+  // frames), UpdateDeliveries (the rest of UpdateTime). It reads rewardState and rewardCount.
+  int rewardState = 0;  // reward sequence stage; 0 none
+  int rewardCount = 0;  // steps into the current reward stage
+  // ---- end of [HANGAR] ----
+
+ private:
+  void BindControls();
+  void UpdateOrbit();
+  void UpdateCarouselSnap();
+  void UpdateCredits();
+  bool backReleased_ = false;
+  bool pointerWasDown_ = false;
+};
+
+}  // namespace ail
