@@ -31,6 +31,7 @@ class AudioClip;
 class AudioSource;
 class Camera;
 class JSInterface;
+class MenuMission;
 class MenuText;
 struct CubeMap;
 struct ObjectTemplate;
@@ -228,6 +229,115 @@ class MenuControl : public Behaviour, public HostListener {
   // frames), UpdateDeliveries (the rest of UpdateTime). It reads rewardState and rewardCount.
   int rewardState = 0;  // reward sequence stage; 0 none
   int rewardCount = 0;  // steps into the current reward stage
+
+  // ---- hangar and upgrades (MenuHangar.cpp, MenuHangarUpgrades.cpp) ----
+  std::vector<int> hangerPlanes;     // aircraft numbers the hangar pages through
+  int hanger_i = 0;                  // index into hangerPlanes of the aircraft shown
+  std::array<float, 14> planePV{};   // power value per aircraft number, computed when shown
+  Ref<Airplane> player;              // the display aircraft
+  int64_t finishBD = 0;              // diamonds that finish the shown aircraft's delivery now
+  int64_t finishUD = 0;              // diamonds that finish a running stage of the shown aircraft
+  std::vector<Ref<GameObject>> dots;  // page dots, one per entry of hangerPlanes
+  // Hangar scene objects.
+  Ref<GameObject> groupAircraft, groupUpgrade;  // the aircraft view and the upgrade view
+  Ref<ui::RectTransform> panelSpec;             // the specification bars, -215 on the hangar, 200 upgrading
+  Ref<GameObject> panelStart, panelUpgrade, panelTraining, panelBuy, panelDelivery, panelInfo;
+  std::array<Ref<GameObject>, 2> upgradeEnabled, upgradeDisabled;  // [0] start panel, [1] upgrade panel
+  std::array<Ref<ui::RectTransform>, 4> uiSpec, uiDelta;           // value and next-stage bars
+  std::array<Ref<ui::Text>, 4> textStage, textUTime, textUPrice, textUPriceGold, textUFPrice;
+  std::array<Ref<ui::Button>, 4> buttonUpgradeBuy, buttonUpgradeBuyGold, buttonUpgradeFin;
+  std::array<Ref<ui::Text>, 2> textPlanePrice, textStageTotal;  // the buy panel's and dialog's; the two totals
+  Ref<ui::Text> textModel, textPV, textMissionCost, textMissionPV, textDelivery, textFinishPrice;
+  Ref<GameObject> buttonLeft, buttonRight;
+  Ref<ui::RectTransform> hangerDots;  // parent of the page dots
+  std::shared_ptr<ObjectTemplate> hangerDot;
+  std::array<std::shared_ptr<ui::Sprite>, 3> dotSprite;  // not owned / locked, in delivery / open, owned / done
+
+  void ButtonHanger();
+  void ButtonScene(int sID);
+  void InitPlane(int pID);
+  void UpdateHanger();
+  void ButtonLeft();
+  void ButtonRight();
+  void ButtonBuyPlane();
+  void ButtonDialBuy();
+  void ButtonBuyFin();
+  void ButtonFreePlane();
+  void getfreeplane();
+  void ButtonUpgrade();
+  void ButtonSpecs();
+  void ButtonBuyUpgrade(int sID);
+  void ButtonBuyUpgradeGold(int sID);
+  void ButtonUpgradeFin(int sID);
+  void UpdateDeliveries();  // the timer pass's deliveries and upgrade stages
+  bool OnUpgradePage() const;  // pages 12, 22, 32, 42
+
+  // ---- theatres, campaigns and missions (MenuTheatres.cpp) ----
+  bool freemode = false;  // the carousel is the free-flight one
+  float missionX = 0;     // pointer x at the start of a swipe on the mission card
+  std::vector<Ref<GameObject>> dotsMission, dotsScene;
+  Ref<MenuMission> menuMission;
+  Ref<GameObject> groupMissionLocked, groupMissionOpen, panelSceneLocked, panelSceneOpen;
+  Ref<ui::Text> textUnlockPrice;
+  Ref<ui::RectTransform> missionDots, sceneDots;  // parents of the dots
+  std::shared_ptr<ObjectTemplate> sceneDot;
+  std::vector<Ref<ui::Image>> imagesScene;  // the carousel's theatre pictures
+  std::vector<std::shared_ptr<ui::Sprite>> picsScene;
+  std::shared_ptr<ui::Sprite> picsLocked;
+  std::vector<Ref<ui::Toggle>> toggleSky;
+
+  void ButtonCampaigns();
+  void ButtonCampaign(int mID);
+  void UpdateMission();
+  void ButtonMissionL();
+  void ButtonMissionR();
+  void MissionDragBegin();
+  void MissionDragEnd();
+  void ButtonMission();
+  void ButtonUnlockMission();
+  void ButtonSurvival(int mode);
+  void ToggleSky(int sID);
+  void unlocklevel();
+  void UpdateMap();
+  void SaveMission() const;
+  void LoadMission();
+
+  // ---- fuel, rewards and statistics (MenuRewards.cpp, MenuRewardSequence.cpp) ----
+  int missionsPassed = 0;  // completed missions of the current campaign, counted at state 1
+  int rewardGold = 0, rewardPercent = 0;  // the diamond reward found at state 2
+  std::array<Ref<ui::RectTransform>, 4> rewardHide;  // 0 and 1 slide in, 2 and 3 hidden meanwhile
+  Ref<GameObject> imageCompleted;
+  Ref<ui::Text> textRewardPercent, textRewardGold, textStats;
+  Ref<ui::Image> imageRewardCampaign, imageSceneUnlocked;
+  std::vector<std::shared_ptr<ui::Sprite>> picsCampaign;
+  std::array<Ref<ui::Button>, 2> buttonCloud;  // cloud save, cloud load
+  Ref<GameObject> getjtpanel, getjbpanel, getfjpanel;
+  std::string storeLink, socialLink;
+
+  void ButtonFuel();
+  void ButtonRefill();
+  void ShowRewardedAd();
+  void ButtonFreeDiamonds();
+  void ButtonFreeFunds();
+  void ShowgetjtPane();
+  void ShowgetjbPane();
+  void ShowgetfjPane();
+  void UpdateReward();
+  void ButtonStats();
+  void ButtonAchievement();
+  void ButtonLeaderboard();
+  void ButtonCloudSave();
+  void ButtonCloudLoad();
+  void ButtonCloudSaveUI();
+  void ButtonRate();
+  void ButtonFacebook();
+  std::string StatsText() const;
+  Ref<GameObject> offerPending;  // the advert offer panel shown when offerSteps runs out
+  int offerSteps = 0;
+  void UpdateOffers();  // each physics step
+
+  // Fields of the pages above, listed from their files.
+  static void DescribeHangarFields(FieldList<MenuControl>& f);
   // ---- end of [HANGAR] ----
 
  private:
