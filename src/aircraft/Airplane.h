@@ -9,14 +9,13 @@
 // along it: about right the nose goes down, about forward the right wing rises, about up the nose
 // turns right. Steps are physics steps of 1/30 s.
 //
-// Operations that later work fills in are virtual and, for now, do nothing: SelectEnemy and the
-// AI behaviours (WPControl ... PatrolControl), ReplayControl, RecordControl, SaveReplay,
-// LoadReplay, SetUpGunners and HitByPlayer.
+// Operations that later work fills in are virtual and, for now, do nothing: ReplayControl,
+// RecordControl, SaveReplay, LoadReplay and SetUpGunners.
 //
 // The file is split by section: Airplane.cpp (fields, set-up, specification, sound),
 // AirplaneGear.cpp, AirplaneStep.cpp (flight model), AirplaneControl.cpp (player and fallbacks),
 // AirplaneDamage.cpp (death, crashes, respawn, clearance and shadow), AirplaneWeapons.cpp (guns,
-// secondary weapons, reload and the aim marker).
+// secondary weapons, reload and the aim marker), ai/ (the AI pilot's behaviours).
 #include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -187,20 +186,23 @@ class Airplane : public Target {
   virtual void ReleaseWeapons();
 
   // ---- later work (no effect yet) ----
-  virtual void SelectEnemy() {}
   virtual void RecordControl() {}
   virtual void ReplayControl() {}
   virtual void SaveReplay() {}
   virtual void LoadReplay() {}
   virtual void SetUpGunners() {}
-  virtual void WPControl() {}
-  virtual void ChaseControl() {}
-  virtual void GroundAttackControl() {}
-  virtual void BreakControl() {}
-  virtual void TakeoffControl() {}
-  virtual void BombingControl() {}
-  virtual void WingmanControl() {}
-  virtual void PatrolControl() {}
+
+  // ---- AI pilot (aircraft/ai/, one behaviour per file; chosen by ai_state in UpdateControl) ----
+  virtual void SelectEnemy();
+  virtual void WPControl();
+  virtual void ChaseControl();
+  virtual void GroundAttackControl();
+  virtual void BreakControl();
+  virtual void TakeoffControl();
+  virtual void BombingControl();
+  virtual void WingmanControl();
+  virtual void PatrolControl();
+  void HitByPlayer() override;
 
   // ---- control ----
   virtual void UpdateControl();
