@@ -62,11 +62,6 @@ std::string MissionDirector::Text(int line) const {
   return text ? text->Dynamic(line) : std::string();
 }
 
-int MissionDirector::WaveClamp(int wave, int length, int repeat) {
-  if (wave < length || repeat <= 0) return wave;
-  return wave - repeat * ((wave + repeat - length) / repeat);
-}
-
 std::string MissionDirector::TemplateName() const {
   const GameControl& gc = *hub();
   auto name = [&](size_t row, int index) -> std::string {
@@ -214,6 +209,8 @@ void MissionDirector::SetUpWeaponButtons(Airplane& plane) {
     gun->gameObject().SetActive(false);
   ui::Image* shown = gc.bombobject ? gc.bombobject->GetComponent<ui::Image>() : nullptr;
   if (shown && button) shown->sprite = button->sprite;
+  // No ordnance to offer: the card would show the empty-slot sign.
+  if (shown && noSecondary) shown->gameObject().SetActive(false);
 }
 
 void MissionDirector::OnCreate() {

@@ -5,6 +5,7 @@
 #include "data/GameMode.h"
 #include "data/SecondaryWeapon.h"
 #include "director/MissionDirector.h"
+#include "director/MissionHud.h"
 #include "director/MissionOutcome.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
@@ -114,7 +115,8 @@ void MissionDirector::ObjInit(int index) {
   Show(gc.mark, bombAim);
 
   EnterType(o, index);
-  // The HUD markers of `targets` (and the boss's larger ones) are the HUD's, not built yet.
+  // The markers and blips follow the entered objective's `targets` (a boss's enemies larger).
+  if (MissionHud* hud = gameObject().GetComponent<MissionHud>()) hud->InitHUD();
 }
 
 void MissionDirector::EnterType(Objective& o, int index) {

@@ -38,6 +38,9 @@ AIL_REGISTER_COMPONENT(MissionHud, Behaviour) {
   f.Add("buttonSwitch", &MissionHud::buttonSwitch);
   f.Add("buttonCamera", &MissionHud::buttonCamera);
   f.Add("buttonPause", &MissionHud::buttonPause);
+  f.Add("buttonResume", &MissionHud::buttonResume);
+  f.Add("buttonQuit", &MissionHud::buttonQuit);
+  f.Add("buttonCalibrate", &MissionHud::buttonCalibrate);
 }
 
 namespace {
@@ -164,7 +167,6 @@ void MissionHud::InitHUD() {
   Clear();
   GameControl* gc = hub();
   const Objective* o = gc ? gc->currentObjective() : nullptr;
-  builtFor_ = gc ? gc->obj_index : -1;
   if (!o) return;
   const size_t n = o->targets.size();
   targets.resize(n);
@@ -190,13 +192,6 @@ void MissionHud::InitHUD() {
     hud_targets[i] = marker;
     radar_targets[i] = blip;
   }
-}
-
-bool MissionHud::TargetsChanged() const {
-  const GameControl* gc = hub();
-  const Objective* o = gc ? gc->currentObjective() : nullptr;
-  if (!gc || gc->obj_index != builtFor_) return true;
-  return o && o->targets.size() != targets.size();
 }
 
 GameObject* MissionHud::LiveWidget(size_t i, std::vector<Ref<GameObject>>& widgets) {
@@ -416,10 +411,12 @@ void MissionHud::OnSceneStart() {
   if (ui::Button* b = buttonSwitch.get()) b->onClick = [this] { UISwitch(); };
   if (ui::Button* b = buttonCamera.get()) b->onClick = [gc] { gc->UICamera(); };
   if (ui::Button* b = buttonPause.get()) b->onClick = [gc] { gc->PauseGame(); };
+  if (ui::Button* b = buttonResume.get()) b->onClick = [gc] { gc->ResumeGame(); };
+  if (ui::Button* b = buttonQuit.get()) b->onClick = [gc] { gc->AbortGame(); };
+  if (ui::Button* b = buttonCalibrate.get()) b->onClick = [gc] { gc->UICalibrate(); };
 }
 
 void MissionHud::OnFrame() {
-  if (TargetsChanged()) InitHUD();
   for (size_t i = 0; i < hud_targets.size(); ++i) {
     UpdateHUD(i);
     UpdateRadar(i);

@@ -52,6 +52,8 @@ class MissionHud : public Behaviour {
   // Buttons wired to the handlers below at scene start (the gun, weapon and gear buttons are the
   // hub's `ui_gun`, `ui_bomb` and `ui_gear` objects).
   Ref<ui::Button> buttonSwitch, buttonCamera, buttonPause;
+  // The pause canvas: back to play, quit to the menu, calibrate the tilt's neutral attitude.
+  Ref<ui::Button> buttonResume, buttonQuit, buttonCalibrate;
 
   // ---- built by InitHUD, one entry per index of the objective's targets ----
   std::vector<Ref<GameObject>> targets, hud_targets, radar_targets;
@@ -83,7 +85,6 @@ class MissionHud : public Behaviour {
   static Style StyleOf(const GameObject& target);
   static bool HasBars(Style s);
   void ApplyStyle(Style s, GameObject& marker, GameObject& blip) const;
-  bool TargetsChanged() const;
   // Target i's widget in `widgets`, shown while the target lives; hidden (null returned) while it
   // is dead, removed with it once it is gone.
   GameObject* LiveWidget(size_t i, std::vector<Ref<GameObject>>& widgets);
@@ -95,7 +96,6 @@ class MissionHud : public Behaviour {
   Camera* view() const;
 
   std::vector<Style> styles_;
-  int builtFor_ = -1;      // the objective index the markers were built for
   bool stallShown_ = false;
   int shownKnots_ = -1, shownFeet_ = -1;
 };

@@ -228,6 +228,28 @@ void MissionOutcome::ButtonCancel() {
   if (JSInterface* bridge = gc->jsInterface.get()) bridge->jsShowBanner();
 }
 
+void MissionOutcome::ButtonFreeDiamonds() {
+  // The video may end frames later, or after the scene has gone: hold the component by handle.
+  Ref<MissionOutcome> self = this;
+  Constant::openVideo([self] {
+    if (!GameData::gameSave) return;
+    GAMESAVE& save = *GameData::gameSave;
+    save.diamonds += kFreeDiamonds;
+    save.totalGoldEarned += kFreeDiamonds;
+    GameData::SaveGame();
+    Constant::showTip("恭喜,获得20金条！");
+    if (MissionOutcome* outcome = self.get()) outcome->ButtonCancel();
+  });
+}
+
+void MissionOutcome::rewardbomb() {
+  Ref<MissionOutcome> self = this;
+  Constant::openVideo([self] {
+    if (MissionOutcome* outcome = self.get())
+      if (GameControl* gc = outcome->hub()) Show(gc->bombobject, false);
+  });
+}
+
 void MissionOutcome::OnSceneStart() {
   GameControl* gc = hub();
   if (!gc) return;
@@ -241,6 +263,8 @@ void MissionOutcome::OnSceneStart() {
   wire({gc->buttonRefill}, [this] { ButtonRefill(); });
   wire({gc->buttonAdvert}, [this] { ShowRewardedAd(); });
   wire({gc->buttonCancel}, [this] { ButtonCancel(); });
+  wire({gc->buttonFreeDiamonds}, [this] { ButtonFreeDiamonds(); });
+  wire({gc->buttonRewardBomb}, [this] { rewardbomb(); });
   if (GameObject* ok = gc->buttonDialOK.get())
     if (auto* button = ok->GetComponent<ui::Button>()) button->onClick = [this] { ButtonCancel(); };
 }

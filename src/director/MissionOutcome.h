@@ -47,6 +47,11 @@ class MissionOutcome : public Behaviour {
   // Chooses the dialog's buttons: 4 the fuel offers, 6 the OK button alone.
   void DialogButton(int dial);
 
+  // ---- the end screens' offers, each paid after a watched rewarded video ----
+  static constexpr int kFreeDiamonds = 20;
+  void ButtonFreeDiamonds();  // kFreeDiamonds diamonds, saved, with the host's notice
+  void rewardbomb();          // the ordnance card goes
+
   void OnSceneStart() override;
 
  private:

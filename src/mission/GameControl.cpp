@@ -130,6 +130,8 @@ AIL_REGISTER_COMPONENT(GameControl, Behaviour) {
   f.Add("buttonRefill", &GameControl::buttonRefill);
   f.Add("buttonAdvert", &GameControl::buttonAdvert);
   f.Add("buttonCancel", &GameControl::buttonCancel);
+  f.Add("buttonFreeDiamonds", &GameControl::buttonFreeDiamonds);
+  f.Add("buttonRewardBomb", &GameControl::buttonRewardBomb);
 }
 
 MissionCamera* GameControl::camera() const { return dynamic_cast<MissionCamera*>(GameCam.get()); }

@@ -144,6 +144,8 @@ class GameControl : public Behaviour, public HostListener {
   // The dialog's button groups: the refill and advert offers, the tank-full note, the OK button.
   Ref<GameObject> buttonDialFuel, buttonDialFuelFull, buttonDialOK;
   Ref<ui::Button> buttonRefill, buttonAdvert, buttonCancel;  // buttonDialOK's button also cancels
+  // The offers of `getjtpanel`: diamonds for a watched video, and the ordnance card `bombobject`.
+  Ref<ui::Button> buttonFreeDiamonds, buttonRewardBomb;
 
   // Shows bullet-hole overlay `index` (0..5) at full opacity.
   void InitBH(int index);

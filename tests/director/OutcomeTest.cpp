@@ -25,8 +25,8 @@ namespace ot = objective_type;
 class Outcome : public MissionScene {
  public:
   struct Widgets {
-    ui::Button *finish, *retry, *replay, *refill, *advert, *cancel, *ok;
-    GameObject *dialog, *offers, *full;
+    ui::Button *finish, *retry, *replay, *refill, *advert, *cancel, *ok, *freeDiamonds, *rewardBomb;
+    GameObject *dialog, *offers, *full, *offerPanel, *bombCard;
     ui::Text *title, *desc, *reward, *bonus, *missionTime, *distance, *clock;
   };
 
@@ -107,6 +107,10 @@ class Outcome : public MissionScene {
     w.ok = button("OK", w.dialog);
     w.cancel = button("Cancel", w.dialog);
     w.dialog->SetActive(false);
+    w.offerPanel = e.CreateObject("Offer");
+    w.freeDiamonds = button("FreeDiamonds", w.offerPanel);
+    w.bombCard = e.CreateObject("Bomb", &w.offerPanel->transform());
+    w.rewardBomb = button("Take", w.bombCard);
     w.reward = text("Reward");
     w.bonus = text("Bonus");
     w.missionTime = text("MissionTime");
@@ -119,6 +123,10 @@ class Outcome : public MissionScene {
     hub.buttonRefill = w.refill;
     hub.buttonAdvert = w.advert;
     hub.buttonCancel = w.cancel;
+    hub.getjtpanel = w.offerPanel;
+    hub.buttonFreeDiamonds = w.freeDiamonds;
+    hub.buttonRewardBomb = w.rewardBomb;
+    hub.bombobject = w.bombCard;
     hub.buttonDialOK = &w.ok->gameObject();
     hub.dialog = w.dialog;
     hub.buttonDialFuel = w.offers;
@@ -385,6 +393,35 @@ TEST_P(AdvertOffer, TheHostsAnswerReachesTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, AdvertOffer, ::testing::Values("sim", "sim-nofill"),
+                         [](const auto& info) { return std::string(info.param == std::string("sim") ? "Sim" : "SimNoFill"); });
+
+// The end screens' offer panel shows a second after the end; its offers pay only for a watched
+// video: 20 diamonds, saved, and the ordnance card goes.
+class EndOffers : public Outcome, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EndOffers, PayOnlyForAWatchedVideo) {
+  const bool fills = std::string(GetParam()) == "sim";
+  std::string error;
+  std::unique_ptr<HostApp> host = CreateHost(GetParam(), hostDir_.path(), error);
+  ASSERT_TRUE(host) << error;
+  InstallHost(std::move(host));
+  engine.AddSystem(std::make_unique<HostSystem>());
+  Start();
+  RunToEnd();
+  EXPECT_FALSE(w.offerPanel->activeSelf());
+  Frames(31);
+  EXPECT_TRUE(w.offerPanel->activeSelf()) << "a second after the end";
+  const int64_t diamonds = save().diamonds, earned = save().totalGoldEarned;
+  Press(w.freeDiamonds);
+  EXPECT_EQ(save().diamonds, diamonds + (fills ? 20 : 0));
+  EXPECT_EQ(save().totalGoldEarned, earned + (fills ? 20 : 0));
+  ASSERT_TRUE(GameData::LoadGame());
+  EXPECT_EQ(save().diamonds, diamonds + (fills ? 20 : 0)) << "the diamonds are in the stored save";
+  Press(w.rewardBomb);
+  EXPECT_EQ(w.bombCard->activeSelf(), !fills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, EndOffers, ::testing::Values("sim", "sim-nofill"),
                          [](const auto& info) { return std::string(info.param == std::string("sim") ? "Sim" : "SimNoFill"); });
 
 }  // namespace

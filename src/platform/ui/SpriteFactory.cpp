@@ -131,6 +131,16 @@ bool InIcon(Icon icon, glm::vec2 q) {
     }
     case Icon::Pause:
       return InRoundBox({std::abs(q.x) - 0.3f, q.y}, {0.14f, 0.62f}, 0.06f);
+    case Icon::Coin:  // a rimmed coin with a stamped bar
+      return InRing(q, 0.72f, 0.9f) || (glm::length(q) <= 0.6f && !InRoundBox(q, {0.1f, 0.36f}, 0.05f));
+    case Icon::Fuel: {  // a jerrycan: body with a cut-out handle, spout at the top right
+      const glm::vec2 b = q - glm::vec2(-0.08f, -0.12f);
+      const bool body = InRoundBox(b, {0.56f, 0.74f}, 0.14f) && !InRoundBox(b - glm::vec2(-0.1f, 0.5f), {0.2f, 0.08f}, 0.04f);
+      const bool spout = SegmentDistance(q, {0.38f, 0.58f}, {0.66f, 0.88f}) <= 0.09f;
+      return body || spout;
+    }
+    case Icon::Play:
+      return InTriangle(q, {-0.42f, 0.62f}, {-0.42f, -0.62f}, {0.66f, 0.0f});
   }
   return false;
 }
@@ -440,6 +450,10 @@ void InstallGeneratedSprites(AssetLibrary& assets) {
         {"UI/buttonBomb", Icon::Bomb},       {"UI/buttonNone", Icon::None},       {"UI/buttonGearUp", Icon::GearUp},
         {"UI/buttonGearDown", Icon::GearDown}, {"UI/buttonCamera", Icon::Camera}, {"UI/buttonPause", Icon::Pause}};
     for (const auto& [name, icon] : badges) m[name] = [icon] { return MakeBadge(icon, 128); };
+    // Plain white icons for counters and offers, tinted by their images.
+    const std::pair<const char*, Icon> icons[] = {{"UI/iconCoin", Icon::Coin}, {"UI/iconFuel", Icon::Fuel}, {"UI/iconPlay", Icon::Play}};
+    for (const auto& [name, icon] : icons)
+      m[name] = [icon] { return Sprite::FromImage(Rasterise(64, 64, [icon](glm::vec2 p) { return InIcon(icon, p / 30.0f) ? 1.0f : 0.0f; })); };
     return m;
   }();
   // Sprites never change once made, so every engine of the process shares them.
