@@ -1,6 +1,7 @@
 #include "app/AllComponents.h"
 
 #include "aircraft/AircraftComponentTypes.h"
+#include "camera/CameraComponentTypes.h"
 #include "devtools/DevtoolsComponentTypes.h"
 #include "director/DirectorComponentTypes.h"
 #include "ground/GroundComponentTypes.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
   RegisterGroundComponents();
   RegisterSceneryComponents();
   RegisterAircraftComponents();
+  RegisterCameraComponents();
   RegisterDirectorComponents();
   RegisterDevtoolsComponents();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The mission camera as the aircraft and the targets see it: its mode (0 gameplay, 1 cinematic),
-// the gun-fire shake and the step to the next view. The camera behaviour implements it; the
-// mission controller holds the camera object in `GameCam`.
+// the gun-fire shake and the step to the next view. The camera behaviour (camera/CameraControl)
+// implements it; the mission controller holds the camera object in `GameCam`.
 //
 // The subject cue is plain data that hits, kills and released weapons write and the camera reads:
 // `bomb` the object to show, `CamSet` false to make the camera re-frame it, `TargetCamCount` the
@@ -32,6 +32,10 @@ class MissionCamera {
   float fieldOfView = 60;
   glm::vec3 newTargetPosition{0.0f};
   glm::vec3 FlyVel{0.0f};
+
+  // Raised for one camera frame on every cut (a view set up afresh): camera-facing scenery turns
+  // to the new view at once.
+  bool CamChange = false;
 
   virtual int CameraMode() const = 0;
   // 0 gameplay, 1 cinematic. A camera with the gameplay view only keeps it.

@@ -7,7 +7,7 @@
 
 #include "FieldFixture.h"
 #include "aircraft/Propeller.h"
-#include "devtools/fly/ChaseCamera.h"
+#include "camera/CameraControl.h"
 
 namespace ail {
 namespace {
@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Aircraft, EveryAircraftsPropellers, ::testing::Range(0,
 
 TEST_F(PropellerTest, TheCockpitViewHidesTheAircraftsOwnPropellersOnly) {
   Place(0);
-  auto* camera = dynamic_cast<ChaseCamera*>(session.control()->GameCam.get());
+  auto* camera = dynamic_cast<CameraControl*>(session.control()->GameCam.get());
   ASSERT_NE(camera, nullptr);
   Frames(2, 1);
   const std::vector<Propeller*> propellers = Propellers();
   ASSERT_FALSE(propellers.empty());
   for (Propeller* p : propellers) EXPECT_TRUE(p->gameObject().activeSelf());
   session.control()->UICamera();  // the view button
-  ASSERT_TRUE(camera->cockpit);
+  ASSERT_EQ(camera->UICamMode, 1);
   Frames(2, 1);
   for (Propeller* p : propellers) EXPECT_FALSE(p->gameObject().activeSelf()) << "nothing in front of the sight";
   session.control()->UICamera();

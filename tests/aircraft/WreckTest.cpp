@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FieldFixture.h"
-#include "devtools/fly/ChaseCamera.h"
+#include "camera/CameraControl.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -59,7 +59,7 @@ TEST_P(SteepCrash, LeavesABurningWreckLyingOnTheGround) {
   ASSERT_FALSE(models.empty());
   for (MeshRenderer* m : models) EXPECT_LT(m->material->color.r, 0.5f) << m->gameObject().name << " looks burnt";
 
-  auto* camera = dynamic_cast<ChaseCamera*>(session.control()->GameCam.get());
+  auto* camera = dynamic_cast<CameraControl*>(session.control()->GameCam.get());
   ASSERT_NE(camera, nullptr);
   EXPECT_GT(camera->transform().position().y, top) << "the camera stayed above the ground";
 }
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Dives, SteepCrash,
 
 TEST_F(WreckTest, TheChaseCameraNeverGoesBelowTheGround) {
   Place(2);
-  plane->ThirdCam = {0, -6, -15};  // an offset that would put the camera under the runway
-  auto* camera = dynamic_cast<ChaseCamera*>(session.control()->GameCam.get());
+  auto* camera = dynamic_cast<CameraControl*>(session.control()->GameCam.get());
   ASSERT_NE(camera, nullptr);
+  camera->ThirdCam = {0, -6, -15};  // an offset that would put the camera under the runway
   for (int k = 0; k < 30; ++k) Frame();
-  EXPECT_NEAR(camera->transform().position().y, FlightSession::kFieldTop + ChaseCamera::kGroundClearance, 0.01f);
+  EXPECT_NEAR(camera->transform().position().y, FlightSession::kFieldTop + CameraControl::kGroundClearance, 0.01f);
 }
 
 TEST_F(WreckTest, ARespawnedAircraftLosesTheBurntLook) {

@@ -8,8 +8,8 @@
 #include "content/ContentLoader.h"
 #include "data/GameData.h"
 #include "data/PhysicsLayers.h"
-#include "devtools/fly/ChaseCamera.h"
 #include "mission/GameControl.h"
+#include "mission/MissionCamera.h"
 #include "mission/GameState.h"
 #include "mission/TouchStick.h"
 #include "platform/core/Engine.h"
@@ -113,7 +113,13 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   plane->isArcade = gc->isArcade;
   plane->calibrate = gc->calibrate;
   gc->player = plane;
-  if (auto* chase = dynamic_cast<ChaseCamera*>(gc->GameCam.get())) chase->target = object;
+  // The mission camera in the chase view, as a mission starts it.
+  if (MissionCamera* cam = gc->camera()) {
+    cam->target = object;
+    cam->ThirdCam = plane->ThirdCam;
+    cam->FPCam = plane->FPCam;
+    cam->UICamMode = 0;
+  }
   // The field's controller has built the catalogue and loaded the player's save (the start rule).
   if (static_cast<size_t>(planeNumber) >= GameData::planeData.size()) {
     error = "the aircraft catalogue has not been built";
