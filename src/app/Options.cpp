@@ -64,6 +64,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       if (a == "--steps") o.steps = n;
       else o.frames = static_cast<int>(n);
+    } else if (a == "--window") {
+      const std::string* v = value("a size WIDTHxHEIGHT");
+      const size_t x = v ? v->find('x') : std::string::npos;
+      int w = 0, h = 0;
+      if (!v || x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+          w < 320 || h < 240 || w > 7680 || h > 4320) {
+        if (v) error = "--window needs a size WIDTHxHEIGHT from 320x240 to 7680x4320, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.window = glm::ivec2(w, h);
     } else if (a == "--seed") {
       const std::string* v = value("a whole number");
       unsigned long long n = 0;
@@ -116,6 +126,7 @@ const char* UsageText() {
          "  --demo NAME             a viewer: render\n"
          "  --screenshot FILE       windowed runs: write the last frame as PNG and exit\n"
          "  --frames N              windowed runs: frames to render before the screenshot\n"
+         "  --window WxH            windowed runs: the window's size in pixels (default 1280x720)\n"
          "  --help                  this text\n";
 }
 

@@ -7,10 +7,12 @@ namespace {
 
 TEST(Options, ParsesTheHeadlessRunAndSubCommands) {
   std::string error;
-  auto o = ParseOptions({"--headless", "--scene", "Mission", "--steps", "120", "--seed", "7", "--data-dir", "/tmp/x"},
+  auto o = ParseOptions({"--headless", "--scene", "Mission", "--steps", "120", "--seed", "7", "--data-dir", "/tmp/x",
+                         "--window", "2400x1080"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->window, glm::ivec2(2400, 1080));
   EXPECT_EQ(o->scene, "Mission");
   EXPECT_EQ(o->steps, 120);
   EXPECT_EQ(o->seed, 7u);
@@ -46,6 +48,8 @@ TEST(Options, RefusesMistakesWithAReason) {
       {{"--fly"}, "unknown option --fly"},
       {{"--host"}, "--host needs a host name"},
       {{"--host", "android"}, "--host needs one of none, sim, sim-nofill, not \"android\""},
+      {{"--window", "2400"}, "--window needs a size WIDTHxHEIGHT from 320x240 to 7680x4320, not \"2400\""},
+      {{"--window", "10x10"}, "--window needs a size WIDTHxHEIGHT from 320x240 to 7680x4320, not \"10x10\""},
   };
   for (const Case& c : cases) {
     std::string error;
