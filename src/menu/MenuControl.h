@@ -17,9 +17,11 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/HostListener.h"
+#include "menu/MissionHandOver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
@@ -181,6 +183,8 @@ class MenuControl : public Behaviour, public HostListener {
   void ButtonCancel();
   void ButtonYes();
   void ShowHome();
+  void OpenPage(int page);   // the page a scene start opens ("MenuID")
+  void ShowCampaignList();   // back to the campaign list
   void ShowHangarOf(int page);  // the hangar page `page` (4, 11, 21, 31) after an upgrade page
   void PutCarousel();           // carousel on `mapID`
   void ButtonCredit();
@@ -200,8 +204,10 @@ class MenuControl : public Behaviour, public HostListener {
   void BarVolume(float value);
   void ToggleEnglish(bool isOn);
   void ToggleChinese(bool isOn);
+  void SetLanguage(std::string_view code);  // "en" or "zh"
   void ButtonCalibReset();
   void StoreSettings() const;
+  void ShowSettings();  // the settings controls from the fields
 
   // The display aircraft's orbit.
   void DragBegin();
@@ -215,12 +221,16 @@ class MenuControl : public Behaviour, public HostListener {
   void UpdateFuelClock();
   void UpdateNumbers();
   void UpdateFade();
-  void UpdatePercents();  // campaign percentages and their texts; `totalPercent` when asked
+  void UpdatePercents(bool withTotal = false);  // campaign percentages and texts; `totalPercent` when asked
   void ShowCounters();
 
-  // Mission start.
+  // Mission start. CurrentChoice is what ButtonStart hands over (MissionHandOver.h).
+  MenuChoice CurrentChoice() const;
   void ButtonStart();
   void StartFadeOut();
+  void ShowLoadingScreen();
+  void SaveMission() const;  // the hand-over file of the current choice
+  void LoadMission();        // replays the last mission started
 
   // ============================== [HANGAR] ==============================
   // Hangar and upgrades; theatres, campaigns and missions; fuel, rewards and statistics.
@@ -246,7 +256,8 @@ class MenuControl : public Behaviour, public HostListener {
   std::array<Ref<ui::RectTransform>, 4> uiSpec, uiDelta;           // value and next-stage bars
   std::array<Ref<ui::Text>, 4> textStage, textUTime, textUPrice, textUPriceGold, textUFPrice;
   std::array<Ref<ui::Button>, 4> buttonUpgradeBuy, buttonUpgradeBuyGold, buttonUpgradeFin;
-  std::array<Ref<ui::Text>, 2> textPlanePrice, textStageTotal;  // the buy panel's and dialog's; the two totals
+  std::array<Ref<ui::Text>, 2> textStageTotal;  // stage totals of the start and upgrade-entry panels
+  Ref<ui::Text> textPlanePrice;
   Ref<ui::Text> textModel, textPV, textMissionCost, textMissionPV, textDelivery, textFinishPrice;
   Ref<GameObject> buttonLeft, buttonRight;
   Ref<ui::RectTransform> hangerDots;  // parent of the page dots
@@ -271,6 +282,14 @@ class MenuControl : public Behaviour, public HostListener {
   void ButtonUpgradeFin(int sID);
   void UpdateDeliveries();  // the timer pass's deliveries and upgrade stages
   bool OnUpgradePage() const;  // pages 12, 22, 32, 42
+  void ShowOwnedPanels();      // the panels of an owned aircraft, with its stage totals
+  void ShowStageTotals();
+  void ShowPower();            // the power value, against the mission's on campaign pages
+  void ShowDisplayAircraft(int pID);
+  void ResetHangarOrbit();
+  void StartDelivery(int pID);  // bought or granted: in delivery from now
+  void RefuseFunds();           // the not-enough-funds dialog with the refusal sound
+  void RefuseDiamonds();
 
   // ---- theatres, campaigns and missions (MenuTheatres.cpp) ----
   bool freemode = false;  // the carousel is the free-flight one
@@ -299,8 +318,6 @@ class MenuControl : public Behaviour, public HostListener {
   void ToggleSky(int sID);
   void unlocklevel();
   void UpdateMap();
-  void SaveMission() const;
-  void LoadMission();
 
   // ---- fuel, rewards and statistics (MenuRewards.cpp, MenuRewardSequence.cpp) ----
   int missionsPassed = 0;  // completed missions of the current campaign, counted at state 1
@@ -332,6 +349,10 @@ class MenuControl : public Behaviour, public HostListener {
   void ButtonRate();
   void ButtonFacebook();
   std::string StatsText() const;
+  int DecideReward();        // state 2 of the sequence; the next state
+  bool UnlockTheatre();      // the theatre rule of `missionsPassed`, with its dialog; true on a match
+  void EndRewardPending();   // missionPassed 0, also in the settings store
+  void EndCampaignCheck();   // a finished campaign opens the campaign list or the credits
   Ref<GameObject> offerPending;  // the advert offer panel shown when offerSteps runs out
   int offerSteps = 0;
   void UpdateOffers();  // each physics step
