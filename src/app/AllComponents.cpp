@@ -6,6 +6,7 @@
 #include "director/DirectorComponentTypes.h"
 #include "ground/GroundComponentTypes.h"
 #include "host/HostComponentTypes.h"
+#include "menu/MenuComponentTypes.h"
 #include "mission/MissionComponentTypes.h"
 #include "platform/audio/AudioComponentTypes.h"
 #include "platform/input/InputComponentTypes.h"
@@ -33,6 +34,7 @@ void RegisterAllComponents() {
   RegisterAircraftComponents();
   RegisterCameraComponents();
   RegisterDirectorComponents();
+  RegisterMenuComponents();
   RegisterDevtoolsComponents();
 }
 
