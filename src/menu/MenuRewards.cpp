@@ -1,0 +1,226 @@
+// Fuel, adverts, statistics, the games service, cloud save and the store links. Adverts, the
+// games service and cloud storage belong to the host and the platform: the menu asks, and acts on
+// the answers that arrive between frames.
+#include <cmath>
+
+#include "data/GameData.h"
+#include "host/Constant.h"
+#include "host/GamesService.h"
+#include "host/JSInterface.h"
+#include "menu/MenuControl.h"
+#include "menu/PageWidgets.h"
+#include "platform/core/Time.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/format/TimeSpanFormat.h"
+#include "platform/ui/Button.h"
+
+namespace ail {
+
+using page::SetText;
+using page::Show;
+
+namespace {
+
+constexpr int kStatsTitle = 5, kFuelFull = 19, kNoAdvert = 22, kFuelTitle = 32, kCloudBusy = 50;
+constexpr int kRefillDiamonds = 5;
+constexpr int kAdvertDiamonds = 20;
+constexpr int64_t kAdvertFunds = 20000;
+constexpr int kOfferDelaySteps = Time::kStepsPerSecond;  // an offer panel opens a second after its call
+
+// Play time as the statistics show it: whole seconds, with days in front once there is one. A
+// save edited to hold nonsense shows zero rather than overflowing.
+std::string PlayTime(double seconds) {
+  if (!std::isfinite(seconds) || seconds < 0 || seconds > 9e11) seconds = 0;
+  return FormatTimeSpan(static_cast<int64_t>(seconds) * kTicksPerSecond);
+}
+
+void SetCloudButtons(const std::array<Ref<ui::Button>, 2>& buttons, bool active) {
+  for (const auto& b : buttons)
+    if (ui::Button* button = b.get()) button->interactable = active;
+}
+
+}  // namespace
+
+// ---- fuel -------------------------------------------------------------------------------------
+
+void MenuControl::ButtonFuel() {
+  PlaySound(menu_clip::kClick);
+  ShowDialog(kFuelTitle, "", menu_dialog::kFuel);
+}
+
+void MenuControl::ButtonRefill() {
+  if (!GameData::gameSave) return;
+  GAMESAVE& save = *GameData::gameSave;
+  if (save.diamonds < kRefillDiamonds) {
+    RefuseDiamonds();
+    return;
+  }
+  PlaySound(menu_clip::kClick);
+  save.diamonds -= kRefillDiamonds;
+  save.totalGoldSpent += kRefillDiamonds;
+  // The refill period runs on: the next free unit is due when it was.
+  save.fuel = GameData::maxFuel;
+  GameData::SaveGame();
+  SetText(dialogDesc, Dynamic(kFuelFull));
+  Show(textTime, false);
+  Show(buttonDialFuelFull, true);
+  Show(buttonDialFuel, false);
+}
+
+void MenuControl::ShowRewardedAd() {
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsShowReward();
+}
+
+void MenuControl::HandleReward() {
+  if (!GameData::gameSave || GameData::gameSave->fuel >= GameData::maxFuel) return;
+  GameData::gameSave->fuel += 1;
+  GameData::SaveGame();
+}
+
+void MenuControl::DialogNoFill() {
+  SetText(dialogDesc, Dynamic(kNoAdvert));
+  PlaySound(menu_clip::kRefuse);
+}
+
+void MenuControl::DialogFill() { SetText(dialogDesc, ""); }
+
+// ---- currency for adverts ---------------------------------------------------------------------
+
+void MenuControl::ButtonFreeDiamonds() {
+  Ref<MenuControl> self = this;
+  Constant::openVideo([self] {
+    MenuControl* menu = self.get();
+    if (!menu || !GameData::gameSave) return;
+    GameData::gameSave->diamonds += kAdvertDiamonds;
+    GameData::gameSave->totalGoldEarned += kAdvertDiamonds;
+    GameData::SaveGame();
+    Constant::showTip("恭喜,获得20金条！");
+    menu->ButtonCancel();
+  });
+}
+
+void MenuControl::ButtonFreeFunds() {
+  Ref<MenuControl> self = this;
+  Constant::openVideo([self] {
+    MenuControl* menu = self.get();
+    if (!menu || !GameData::gameSave) return;
+    GameData::gameSave->funds += kAdvertFunds;
+    GameData::gameSave->totalFundsEarned += kAdvertFunds;
+    GameData::SaveGame();
+    Constant::showTip("恭喜,获得20000金币！");
+    menu->ButtonCancel();
+  });
+}
+
+void MenuControl::ShowgetjtPane() {
+  offerPending = getjtpanel;
+  offerSteps = kOfferDelaySteps;
+}
+void MenuControl::ShowgetjbPane() {
+  offerPending = getjbpanel;
+  offerSteps = kOfferDelaySteps;
+}
+void MenuControl::ShowgetfjPane() {
+  offerPending = getfjpanel;
+  offerSteps = kOfferDelaySteps;
+}
+
+void MenuControl::UpdateOffers() {
+  if (offerSteps <= 0 || --offerSteps > 0) return;
+  Show(offerPending, true);
+  offerPending = nullptr;
+}
+
+// ---- statistics -------------------------------------------------------------------------------
+
+void MenuControl::ButtonStats() {
+  Constant::changeState(SceneState::ChestMenu);
+  Show(canvasMain, false);
+  Show(canvasStats, true);
+  SetTitle(kStatsTitle);
+  menuID = menu_page::kStats;
+  menuBackID = menuID;
+  PlaySound(menu_clip::kClick);
+  SetText(textStats, StatsText());
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsShowBanner();
+}
+
+std::string MenuControl::StatsText() const {
+  if (!GameData::gameSave) return "";
+  const GAMESAVE& s = *GameData::gameSave;
+  std::string text = FormatNumber(totalPercent, "#,##0.0") + "%\n";
+  text += PlayTime(s.totalPlayTime) + "\n";
+  text += FormatNumber(s.totalDistance, "#,##0.0") + " km\n";
+  for (int64_t count : {s.missionCompletes, s.missionFails, s.missionStarts, s.planeKills, s.shipKills, s.carKills,
+                        s.buildingKills, s.totalDeath, s.maxSurvivalKills, s.maxSurvivalWaves, s.totalSurvivalKills,
+                        s.totalSurvivalWaves, s.totalFundsEarned, s.totalFundsSpent, s.totalGoldEarned, s.totalGoldSpent})
+    text += FormatNumber(count, "#,##0") + "\n";
+  return text;
+}
+
+// ---- games service, cloud save, links ---------------------------------------------------------
+
+void MenuControl::ButtonAchievement() {
+  PlaySound(menu_clip::kClick);
+  if (gamesService().signedIn())
+    gamesService().ShowAchievements();
+  else
+    gamesService().SignIn();
+}
+
+void MenuControl::ButtonLeaderboard() {
+  PlaySound(menu_clip::kClick);
+  if (gamesService().signedIn())
+    gamesService().ShowLeaderboards();
+  else
+    gamesService().SignIn();
+}
+
+void MenuControl::ButtonCloudSave() {
+  PlaySound(menu_clip::kClick);
+  if (!gamesService().signedIn()) {
+    gamesService().SignIn();
+    return;
+  }
+  SetCloudButtons(buttonCloud, false);
+  SetText(textCloudStatus, Dynamic(kCloudBusy));
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsSaveGame();
+}
+
+void MenuControl::ButtonCloudLoad() {
+  PlaySound(menu_clip::kClick);
+  if (!gamesService().signedIn()) {
+    gamesService().SignIn();
+    return;
+  }
+  SetCloudButtons(buttonCloud, false);
+  SetText(textCloudStatus, Dynamic(kCloudBusy));
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsLoadGame();
+}
+
+void MenuControl::CloudButtons(int state) {
+  SetCloudButtons(buttonCloud, true);
+  constexpr int kResult[] = {53, 54, 55, 52};  // states 1 to 4
+  if (state >= 1 && state <= 4) SetText(textCloudStatus, Dynamic(kResult[state - 1]));
+}
+
+void MenuControl::ButtonCloudSaveUI() {
+  PlaySound(menu_clip::kClick);
+  if (JSInterface* bridge = jsInterface.get()) bridge->jsCloudSaveUI();
+}
+
+void MenuControl::ButtonRate() {
+  PlaySound(menu_clip::kClick);
+  if (!storeLink.empty()) device().openUrl(storeLink);
+  Show(dialog, false);
+  if (menuID == menu_page::kMissions && rewardState > 3) rewardCount = 31;
+}
+
+void MenuControl::ButtonFacebook() {
+  PlaySound(menu_clip::kClick);
+  if (!socialLink.empty()) device().openUrl(socialLink);
+}
+
+}  // namespace ail
