@@ -5,6 +5,7 @@
 #include "aircraft/AiState.h"
 #include "aircraft/GearState.h"
 #include "aircraft/PartAnimator.h"
+#include "ground/AntiAir.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
 #include "mission/MissionCamera.h"
@@ -51,6 +52,7 @@ AIL_REGISTER_COMPONENT(Airplane, Target) {
   f.Add("tireSmoke", &Airplane::tireSmoke);
   f.Add("isSeaplane", &Airplane::isSeaplane);
   f.Add("floats", &Airplane::floats);
+  f.Add("antiAir", &Airplane::antiAir);
   f.Add("wheel", &Airplane::wheel);
   f.Add("wCollider", &Airplane::wCollider);
   f.Add("susAxis", &Airplane::susAxis);
@@ -129,6 +131,17 @@ void Airplane::InitSpec() {
       if (Airplane* player = gc->player.get()) waypoint.back() = &player->gameObject();
   }
   if (!isAI) SetUpGunners();
+}
+
+void Airplane::SetUpGunners() {
+  for (const Ref<AntiAir>& gunner : antiAir) {
+    AntiAir* g = gunner.get();
+    if (!g) continue;
+    g->range = 300;
+    g->accuracy = 0.9f;
+    g->aimSpeed = 0.5f;
+    g->strength = 3;
+  }
 }
 
 // ---- set-up -----------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 // turns right. Steps are physics steps of 1/30 s.
 //
 // Operations that later work fills in are virtual and, for now, do nothing: ReplayControl,
-// RecordControl, SaveReplay, LoadReplay and SetUpGunners.
+// RecordControl, SaveReplay and LoadReplay.
 //
 // The file is split by section: Airplane.cpp (fields, set-up, specification, sound),
 // AirplaneGear.cpp, AirplaneStep.cpp (flight model), AirplaneControl.cpp (player and fallbacks),
@@ -32,6 +32,7 @@ namespace ail {
 
 struct ObjectTemplate;
 
+class AntiAir;
 class AudioClip;
 class AudioSource;
 class Collider;
@@ -77,6 +78,7 @@ class Airplane : public Target {
   std::shared_ptr<ObjectTemplate> splash, tireSmoke;
   bool isSeaplane = false;
   std::vector<Ref<GameObject>> floats;
+  std::vector<Ref<AntiAir>> antiAir;  // gunner turrets
   std::vector<Ref<GameObject>> wheel;
   std::vector<Ref<WheelCollider>> wCollider;
   glm::vec3 susAxis{1, 0, 0};
@@ -170,6 +172,8 @@ class Airplane : public Target {
   // ---- specification ----
   virtual void InitSpec(float spec0, float spec1, float spec2, float spec3);
   virtual void InitSpec();
+  // The player's own gunners: shorter reach, a little less lead, quicker aim, stronger rounds.
+  virtual void SetUpGunners();
 
   // ---- gear ----
   virtual void SetGearUp();
@@ -190,7 +194,6 @@ class Airplane : public Target {
   virtual void ReplayControl() {}
   virtual void SaveReplay() {}
   virtual void LoadReplay() {}
-  virtual void SetUpGunners() {}
 
   // ---- AI pilot (aircraft/ai/, one behaviour per file; chosen by ai_state in UpdateControl) ----
   virtual void SelectEnemy();

@@ -14,6 +14,7 @@
 #include "platform/render/RenderComponentTypes.h"
 #include "platform/ui/UiComponentTypes.h"
 #include "scenery/SceneryComponentTypes.h"
+#include "survival/SurvivalComponentTypes.h"
 #include "text/TextComponentTypes.h"
 #include "weapons/WeaponsComponentTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterAllComponents() {
   RegisterSceneryComponents();
   RegisterAircraftComponents();
   RegisterCameraComponents();
+  RegisterSurvivalComponents();
   RegisterDirectorComponents();
   RegisterMenuComponents();
   RegisterDevtoolsComponents();

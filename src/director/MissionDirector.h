@@ -40,9 +40,6 @@ class MissionDirector : public Behaviour, public MissionScript {
   // The template the start-up makes for the hub's current choice; empty when the choice names
   // none (survival or free flight beyond the table, modes above 9 other than 10 and 20).
   std::string TemplateName() const;
-  // Survival: the wave record fought after `wave` waves of a table of `length`, repeating the
-  // last `repeat` records.
-  static int WaveClamp(int wave, int length, int repeat);
 
  private:
   GameControl* hub() const;

@@ -16,6 +16,7 @@
 #include "platform/format/NumberFormat.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
+#include "survival/SurvivalWaves.h"
 #include "text/GameText.h"
 #include "weapons/Target.h"
 

@@ -4,6 +4,7 @@
 
 #include "aircraft/Airplane.h"
 #include "aircraft/ai/FlightFrame.h"
+#include "ground/AntiAir.h"
 #include "mission/GameControl.h"
 
 namespace ail {
@@ -28,6 +29,9 @@ void Airplane::SelectEnemy() {
       enemy = o;
     }
   }
+  if (GameObject* target = enemy.get())
+    for (const Ref<AntiAir>& gunner : antiAir)
+      if (AntiAir* g = gunner.get()) g->enemy = target;
 }
 
 }  // namespace ail
