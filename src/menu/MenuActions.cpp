@@ -68,6 +68,7 @@ const Entry kOperations[] = {
     {"ButtonDialBuy", &MenuControl::ButtonDialBuy},
     {"ButtonBuyFin", &MenuControl::ButtonBuyFin},
     {"ButtonFreePlane", &MenuControl::ButtonFreePlane},
+    {"getfreeplane", &MenuControl::getfreeplane},
     {"ButtonUpgrade", &MenuControl::ButtonUpgrade},
     {"ButtonBuyUpgrade", &MenuControl::ButtonBuyUpgrade},
     {"ButtonBuyUpgradeGold", &MenuControl::ButtonBuyUpgradeGold},
@@ -82,6 +83,7 @@ const Entry kOperations[] = {
     {"ButtonMission", &MenuControl::ButtonMission},
     {"ButtonUnlockMission", &MenuControl::ButtonUnlockMission},
     {"ButtonSurvival", &MenuControl::ButtonSurvival},
+    {"ButtonTheatre", &MenuControl::ButtonTheatre},
     {"ToggleSky", &MenuControl::ToggleSky},
     {"unlocklevel", &MenuControl::unlocklevel},
     // fuel, rewards and statistics
@@ -90,6 +92,9 @@ const Entry kOperations[] = {
     {"ShowRewardedAd", &MenuControl::ShowRewardedAd},
     {"ButtonFreeDiamonds", &MenuControl::ButtonFreeDiamonds},
     {"ButtonFreeFunds", &MenuControl::ButtonFreeFunds},
+    {"ShowgetjtPane", &MenuControl::ShowgetjtPane},
+    {"ShowgetjbPane", &MenuControl::ShowgetjbPane},
+    {"ShowgetfjPane", &MenuControl::ShowgetfjPane},
     {"ButtonStats", &MenuControl::ButtonStats},
     {"ButtonAchievement", &MenuControl::ButtonAchievement},
     {"ButtonLeaderboard", &MenuControl::ButtonLeaderboard},
@@ -133,6 +138,12 @@ void MenuAction::OnCreate() {
   } else if (auto* toggle = GetComponent<ui::Toggle>()) {
     if (const auto* f = std::get_if<WithBool>(&call)) {
       toggle->onValueChanged = [g = *f, controller](bool on) { if (MenuControl* m = controller()) (m->*g)(on); };
+      bound_ = true;
+    } else if (const auto* f = std::get_if<WithInt>(&call)) {
+      // A choice among toggles (the sky): `arg` is this toggle's, passed when it is switched on.
+      toggle->onValueChanged = [g = *f, value, controller](bool on) {
+        if (MenuControl* m = controller(); m && on) (m->*g)(value);
+      };
       bound_ = true;
     }
   } else if (auto* slider = GetComponent<ui::Slider>()) {

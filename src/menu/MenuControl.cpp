@@ -190,6 +190,7 @@ void MenuControl::OnSceneStart() {
 void MenuControl::OnStep() {
   frameCount = (frameCount + 1) % Time::kStepsPerSecond;
   if (menuID == menu_page::kMissions && rewardState <= 3) ++rewardCount;
+  UpdateOffers();
 }
 
 void MenuControl::OnFrame() {
@@ -200,6 +201,7 @@ void MenuControl::OnFrame() {
   UpdateFade();
   if (menuID == menu_page::kSurvival || menuID == menu_page::kFreeFlight) UpdateCarouselSnap();
   if (menuID == menu_page::kCredits) UpdateCredits();
+  if (menuID == menu_page::kMissions) UpdateReward();
 }
 
 void MenuControl::PlaySound(int clip) {

@@ -315,6 +315,7 @@ class MenuControl : public Behaviour, public HostListener {
   void ButtonMission();
   void ButtonUnlockMission();
   void ButtonSurvival(int mode);
+  void ButtonTheatre();  // the carousel's theatre in view: ButtonScene(mapID)
   void ToggleSky(int sID);
   void unlocklevel();
   void UpdateMap();

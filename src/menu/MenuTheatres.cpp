@@ -200,6 +200,8 @@ void MenuControl::ButtonSurvival(int mode) {
     if (ui::Toggle* sky = toggleSky[static_cast<size_t>(skyID)].get()) sky->SetIsOn(true);
 }
 
+void MenuControl::ButtonTheatre() { ButtonScene(mapID); }
+
 void MenuControl::UpdateMap() {
   if (!GameData::gameSave) return;
   const auto& flags = GameData::gameSave->sceneUnlock;
