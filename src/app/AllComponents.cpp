@@ -4,6 +4,7 @@
 #include "camera/CameraComponentTypes.h"
 #include "devtools/DevtoolsComponentTypes.h"
 #include "director/DirectorComponentTypes.h"
+#include "forces/ForcesComponentTypes.h"
 #include "ground/GroundComponentTypes.h"
 #include "host/HostComponentTypes.h"
 #include "menu/MenuComponentTypes.h"
@@ -33,6 +34,7 @@ void RegisterAllComponents() {
   RegisterGroundComponents();
   RegisterSceneryComponents();
   RegisterAircraftComponents();
+  RegisterForcesComponents();
   RegisterCameraComponents();
   RegisterSurvivalComponents();
   RegisterDirectorComponents();

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/render/Mesh.h"
 #include "platform/ui/SpriteFactory.h"
 
 namespace ail::content {
@@ -455,6 +456,42 @@ std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file
   return tree;
 }
 
+namespace {
+// A mesh file: {"positions": [[x, y, z], ...], "indices": [a, b, c, ...]}; without indices it is
+// a list of points (a vehicle's circuit), with them a triangle mesh (an arrester wire).
+std::shared_ptr<Mesh> ReadMeshFile(const std::filesystem::path& file, std::string& error) {
+  auto text = ReadTextFile(file, error);
+  if (!text) return nullptr;
+  auto description = ParseJson(*text, file.string(), error);
+  if (!description) return nullptr;
+  const json& d = *description;
+  auto fail = [&](const char* why) -> std::shared_ptr<Mesh> {
+    error = file.string() + ": " + why;
+    return nullptr;
+  };
+  if (!d.is_object() || !d.contains("positions") || !d["positions"].is_array() || d["positions"].empty())
+    return fail("expected {\"positions\": [[x, y, z], ...]}");
+  auto mesh = std::make_shared<Mesh>();
+  for (const json& p : d["positions"]) {
+    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+      return fail("a position is three numbers");
+    mesh->positions.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+  }
+  if (d.contains("indices")) {
+    if (!d["indices"].is_array() || d["indices"].size() % 3 != 0) return fail("indices come three to a triangle");
+    for (const json& i : d["indices"]) {
+      if (!i.is_number_unsigned() || i.get<uint64_t>() >= mesh->positions.size())
+        return fail("an index is past the last position");
+      mesh->indices.push_back(i.get<uint32_t>());
+    }
+    mesh->RecalculateNormals();
+  }
+  mesh->CompleteAttributes();
+  mesh->RecalculateBounds();
+  return mesh;
+}
+}  // namespace
+
 void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot) {
   SoundBank::Install(assets);  // "Sounds/..." and "Music/..." are made, not read
   ui::InstallGeneratedSprites(assets);  // "UI/..." sprites are drawn in code
@@ -474,6 +511,13 @@ void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoo
     }
     auto text = ReadTextFile(assetsRoot / "text" / (name + ".txt"), error);
     return text ? std::make_shared<TextAsset>(TextAsset{std::move(*text)}) : nullptr;
+  });
+  assets.SetLoader<Mesh>([assetsRoot](const std::string& name, std::string& error) -> std::shared_ptr<Mesh> {
+    if (!IsSafeAssetName(name)) {
+      error = "bad mesh name \"" + name + "\"";
+      return nullptr;
+    }
+    return ReadMeshFile(assetsRoot / "meshes" / (name + ".json"), error);
   });
 }
 

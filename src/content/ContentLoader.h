@@ -45,7 +45,8 @@ std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file
                                                AssetLibrary& assets, std::string& error);
 
 // Installs loaders for templates ("Missions/Name" is templates/Missions/Name.json), text assets
-// ("My/lang" is text/My/lang.txt) under `assetsRoot`, the synthesised sounds ("Sounds/engine") and
+// ("My/lang" is text/My/lang.txt), meshes ("Circuits/Road" is meshes/Circuits/Road.json, the form
+// above ReadMeshFile in the .cpp) under `assetsRoot`, the synthesised sounds ("Sounds/engine") and
 // the sprites drawn in code ("UI/circle", ui/SpriteFactory.h).
 void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot);
 
