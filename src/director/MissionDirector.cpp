@@ -27,6 +27,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenery/Sky.h"
+#include "scenery/Theatre.h"
 #include "text/GameText.h"
 
 namespace ail {
@@ -136,18 +138,27 @@ bool MissionDirector::MakeMission() {
   return true;
 }
 
-// The sky's fog, ambient light and shader values belong to the Sky behaviour, which does not
-// exist yet; the instance is made so its scenery shows.
+// The theatre's own sky variants when the mission stands in one, else the scene's list.
 void MissionDirector::ApplySky() {
   GameControl& gc = *hub();
   const bool themed = gc.gameMode == game_mode::kSurvival || gc.gameMode == game_mode::kFreeFlight;
   const int id = themed ? gc.skyID : gc.mission->skyID;
-  const std::shared_ptr<ObjectTemplate>* sky = At(gc.skies, id);
+  const Theatre* theatre = engine().FindObjectOfType<Theatre>();
+  const auto& skies = theatre && !theatre->skies.empty() ? theatre->skies : gc.skies;
+  const std::shared_ptr<ObjectTemplate>* sky = At(skies, id);
   if (!sky || !*sky) {
-    if (!gc.skies.empty()) LogWarning("mission", "no sky {} (the scene has {})", id, gc.skies.size());
+    if (!skies.empty()) LogWarning("mission", "no sky {} (the mission has {})", id, skies.size());
     return;
   }
-  gc.sky = engine().Instantiate(**sky);
+  std::string error;
+  GameObject* made = engine().Instantiate(**sky, nullptr, &error);
+  gc.sky = made;
+  Sky* settings = made ? made->GetComponent<Sky>() : nullptr;
+  if (!settings) {
+    LogWarning("mission", "sky {} has no Sky settings{}", id, error.empty() ? "" : ": " + error);
+    return;
+  }
+  if (auto* renderer = engine().system<RenderSystem>()) settings->Apply(*renderer);
 }
 
 bool MissionDirector::CreatePlayer() {

@@ -7,21 +7,12 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenery/SharedMaterials.h"
 
 namespace ail {
 
 namespace {
 constexpr int kSegments = 12;  // round shapes: enough to read as round at flying distance
-const char* const kMaterial = "Materials/VertexColour";
-
-// One lit, vertex-coloured material for every model of the engine.
-std::shared_ptr<Material> SharedMaterial(AssetLibrary& assets) {
-  if (auto m = assets.Get<Material>(kMaterial)) return m;
-  auto m = std::make_shared<Material>(ShaderKind::Lit);
-  assets.Add<Material>(kMaterial, m);
-  return m;
-}
-
 template <class T>
 bool Optional(const nlohmann::json& j, const char* key, T& out, FieldReadContext& ctx) {
   if (!j.contains(key)) return true;
@@ -84,7 +75,7 @@ void ProceduralModel::OnCreate() {
   }
   auto* renderer = gameObject().AddComponent<MeshRenderer>();
   renderer->mesh = b.BuildShared();
-  renderer->material = SharedMaterial(engine().assets());
+  renderer->material = scenery::VertexColourMaterial(engine().assets());
   renderer->decalLayer = decalLayer;
 }
 

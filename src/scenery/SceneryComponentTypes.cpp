@@ -3,12 +3,20 @@
 #include "platform/core/ComponentDecl.h"
 #include "scenery/ProceduralModel.h"
 #include "scenery/Rotate.h"
+#include "scenery/Sea.h"
+#include "scenery/Sky.h"
+#include "scenery/Terrain.h"
+#include "scenery/Theatre.h"
 
 namespace ail {
 
 void RegisterSceneryComponents() {
   RegisterComponent<ProceduralModel>();
   RegisterComponent<Rotate>();
+  RegisterComponent<Sea>();
+  RegisterComponent<Sky>();
+  RegisterComponent<Terrain>();
+  RegisterComponent<Theatre>();
 }
 
 }  // namespace ail

@@ -1,0 +1,182 @@
+#include "scenery/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "data/PhysicsLayers.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/math/Noise.h"
+#include "platform/physics/HeightField.h"
+#include "platform/physics/TerrainCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenery/SceneryCodec.h"
+#include "scenery/SharedMaterials.h"
+
+namespace ail {
+
+namespace {
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+// A stable value 0..1 per integer cell (field patches).
+float CellHash(int x, int z) {
+  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return (h & 0xffffu) / 65535.0f;
+}
+
+}  // namespace
+
+AIL_REGISTER_COMPONENT(Terrain, Behaviour) {
+  f.Add("relief", &Terrain::relief);
+  f.Add("colours", &Terrain::colours);
+  f.Add("chunkCells", &Terrain::chunkCells, FieldRange{4, 256});
+}
+
+bool FieldCodec<TerrainColours>::Read(const nlohmann::json& j, TerrainColours& out, FieldReadContext& ctx) {
+  using scenery::Optional;
+  TerrainColours c;
+  glm::vec3 seabed = c.seabed, sand = c.sand, grass = c.grass, forest = c.forest, rock = c.rock, snow = c.snow;
+  if (!scenery::OnlyKeys(j, {"seabed", "sand", "grass", "forest", "rock", "snow", "sandLevel", "forestLevel",
+                             "snowLevel", "rockSlope", "patchwork"}, ctx) ||
+      !Optional(j, "seabed", seabed, ctx) || !Optional(j, "sand", sand, ctx) || !Optional(j, "grass", grass, ctx) ||
+      !Optional(j, "forest", forest, ctx) || !Optional(j, "rock", rock, ctx) || !Optional(j, "snow", snow, ctx) ||
+      !Optional(j, "sandLevel", c.sandLevel, ctx) || !Optional(j, "forestLevel", c.forestLevel, ctx) ||
+      !Optional(j, "snowLevel", c.snowLevel, ctx) || !Optional(j, "rockSlope", c.rockSlope, ctx) ||
+      !Optional(j, "patchwork", c.patchwork, ctx))
+    return false;
+  c.seabed = glm::vec4(seabed, 1);
+  c.sand = glm::vec4(sand, 1);
+  c.grass = glm::vec4(grass, 1);
+  c.forest = glm::vec4(forest, 1);
+  c.rock = glm::vec4(rock, 1);
+  c.snow = glm::vec4(snow, 1);
+  out = c;
+  return true;
+}
+
+nlohmann::json FieldCodec<TerrainColours>::Write(const TerrainColours& v, const FieldWriteContext&) {
+  auto rgb = [](const glm::vec4& c) { return nlohmann::json{c.r, c.g, c.b}; };
+  return {{"seabed", rgb(v.seabed)}, {"sand", rgb(v.sand)}, {"grass", rgb(v.grass)}, {"forest", rgb(v.forest)},
+          {"rock", rgb(v.rock)}, {"snow", rgb(v.snow)}, {"sandLevel", v.sandLevel}, {"forestLevel", v.forestLevel},
+          {"snowLevel", v.snowLevel}, {"rockSlope", v.rockSlope}, {"patchwork", v.patchwork}};
+}
+
+float Terrain::Sample(int i, int j) const {
+  const int n = relief.samples;
+  i = std::clamp(i, 0, n - 1);
+  j = std::clamp(j, 0, n - 1);
+  return heights_[static_cast<size_t>(j) * n + i];
+}
+
+glm::vec3 Terrain::NormalAt(int i, int j) const {
+  const float dx = Sample(i + 1, j) - Sample(i - 1, j), dz = Sample(i, j + 1) - Sample(i, j - 1);
+  return glm::normalize(glm::vec3(-dx, 2.0f * relief.cellSize, -dz));
+}
+
+float Terrain::HeightAt(float x, float z) const {
+  if (heights_.empty()) return relief.edgeHeight;
+  const glm::vec3 origin = transform().position();
+  const float u = (x - origin.x + halfSize()) / relief.cellSize, v = (z - origin.z + halfSize()) / relief.cellSize;
+  const int n = relief.samples;
+  if (u < 0 || v < 0 || u > n - 1 || v > n - 1) return relief.edgeHeight;
+  const int i = std::min(static_cast<int>(u), n - 2), j = std::min(static_cast<int>(v), n - 2);
+  const float fu = u - i, fv = v - j;
+  const float a = Sample(i, j), b = Sample(i + 1, j), c = Sample(i, j + 1), d = Sample(i + 1, j + 1);
+  return origin.y + (a + (b - a) * fu) + ((c + (d - c) * fu) - (a + (b - a) * fu)) * fv;
+}
+
+float Terrain::SlopeAt(float x, float z) const {
+  const float e = relief.cellSize;
+  const float dx = HeightAt(x + e, z) - HeightAt(x - e, z), dz = HeightAt(x, z + e) - HeightAt(x, z - e);
+  return 1.0f - glm::normalize(glm::vec3(-dx, 2.0f * e, -dz)).y;
+}
+
+glm::vec4 Terrain::ColourAt(float h, float slope, glm::vec2 p) const {
+  const TerrainColours& c = colours;
+  glm::vec4 out;
+  if (h < 0.0f) {
+    out = glm::mix(c.sand, c.seabed, Smooth(-h / 25.0f));
+  } else {
+    glm::vec4 land = glm::mix(c.grass, c.forest, Smooth((h - c.forestLevel) / 80.0f));
+    // Fields and meadows: big square patches of lighter and darker cover on the low land.
+    const float patch = CellHash(static_cast<int>(std::floor(p.x / 260.0f)), static_cast<int>(std::floor(p.y / 190.0f)));
+    land *= 1.0f + c.patchwork * (patch * 2.0f - 1.0f) * (1.0f - Smooth((h - c.forestLevel) / 60.0f));
+    out = glm::mix(c.sand, land, Smooth((h - c.sandLevel) / 3.0f));
+    out = glm::mix(out, c.rock, Smooth((slope - c.rockSlope) / 0.12f));
+    out = glm::mix(out, c.snow, Smooth((h - c.snowLevel) / 120.0f) * (1.0f - Smooth((slope - 0.5f) / 0.2f)));
+  }
+  // Small-scale mottling: the eye reads height and speed from it.
+  const float mottle = 0.86f + 0.28f * PerlinNoise(p.x / 75.0f, p.y / 75.0f);
+  out *= mottle;
+  out.a = 1.0f;
+  return out;
+}
+
+void Terrain::BuildChunk(int ci, int cj) {
+  const int n = relief.samples, cells = n - 1;
+  const int i0 = ci * chunkCells, j0 = cj * chunkCells;
+  const int i1 = std::min(i0 + chunkCells, cells), j1 = std::min(j0 + chunkCells, cells);
+  const int w = i1 - i0 + 1;
+  auto mesh = std::make_shared<Mesh>();
+  const size_t count = static_cast<size_t>(w) * (j1 - j0 + 1);
+  mesh->positions.reserve(count);
+  mesh->normals.reserve(count);
+  mesh->colors.reserve(count);
+  const float half = halfSize();
+  for (int j = j0; j <= j1; ++j) {
+    for (int i = i0; i <= i1; ++i) {
+      const glm::vec3 p{i * relief.cellSize - half, Sample(i, j), j * relief.cellSize - half};
+      const glm::vec3 normal = NormalAt(i, j);
+      mesh->positions.push_back(p);
+      mesh->normals.push_back(normal);
+      mesh->colors.push_back(ColourAt(p.y, 1.0f - normal.y, {p.x, p.z}));
+    }
+  }
+  for (int j = 0; j < j1 - j0; ++j) {
+    for (int i = 0; i < w - 1; ++i) {
+      const uint32_t a = static_cast<uint32_t>(j * w + i), b = a + 1, c = a + static_cast<uint32_t>(w), d = c + 1;
+      // Counter-clockwise seen from above (+y) in the left-handed world: a, c, b and b, c, d.
+      mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+    }
+  }
+  mesh->CompleteAttributes();
+  mesh->RecalculateBounds();
+  GameObject* chunk = engine().CreateObject("Chunk", &transform());
+  chunk->SetLayer(layer::kGround);
+  auto* renderer = chunk->AddComponent<MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->material = scenery::VertexColourMaterial(engine().assets());
+}
+
+void Terrain::OnCreate() {
+  heights_ = MakeRelief(relief);
+  const int n = relief.samples;
+  const float half = halfSize();
+  gameObject().SetLayer(layer::kGround);
+
+  field_ = std::make_shared<HeightField>();
+  field_->columns = field_->rows = n;
+  field_->size = glm::vec2((n - 1) * relief.cellSize);
+  field_->heights = heights_;
+  GameObject* ground = engine().CreateObject("Ground", &transform());
+  ground->SetLayer(layer::kGround);
+  ground->transform().SetLocalPosition({-half, 0.0f, -half});
+  auto* collider = ground->AddComponent<TerrainCollider>();
+  collider->terrainData = field_;
+  collider->RefreshShape();
+
+  const int chunks = (n - 1 + chunkCells - 1) / chunkCells;
+  for (int cj = 0; cj < chunks; ++cj)
+    for (int ci = 0; ci < chunks; ++ci) BuildChunk(ci, cj);
+}
+
+}  // namespace ail

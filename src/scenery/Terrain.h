@@ -1,0 +1,68 @@
+#pragma once
+// A theatre's land: a height field generated from its relief settings when the object is created,
+// drawn as square chunks (each culled on its own) coloured by height, slope and patchy variation,
+// and solid on the ground layer through a terrain collider. The object stands at the grid's
+// centre; the sea (y = 0) is the Theatre's.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/ComponentDecl.h"
+#include "scenery/TerrainRelief.h"
+
+namespace ail {
+
+struct HeightField;
+
+struct TerrainColours {
+  glm::vec4 seabed{0.10f, 0.22f, 0.26f, 1.0f};   // deep water's floor
+  glm::vec4 sand{0.80f, 0.74f, 0.55f, 1.0f};
+  glm::vec4 grass{0.36f, 0.52f, 0.25f, 1.0f};
+  glm::vec4 forest{0.20f, 0.35f, 0.17f, 1.0f};  // high ground's cover
+  glm::vec4 rock{0.47f, 0.44f, 0.40f, 1.0f};
+  glm::vec4 snow{0.93f, 0.95f, 0.98f, 1.0f};
+  float sandLevel = 5;       // m: beaches up to here
+  float forestLevel = 120;   // m: grass darkens into forest above
+  float snowLevel = 900;     // m
+  float rockSlope = 0.28f;   // 1 - normal.y: steeper is bare rock
+  float patchwork = 0.12f;   // strength of field-like patches on low land (0: none)
+};
+
+template <>
+struct FieldCodec<TerrainColours> {
+  static bool Read(const nlohmann::json& j, TerrainColours& out, FieldReadContext& ctx);
+  static nlohmann::json Write(const TerrainColours& v, const FieldWriteContext& ctx);
+};
+
+class Terrain : public Behaviour {
+  AIL_COMPONENT(Terrain)
+
+ public:
+  TerrainReliefSettings relief;
+  TerrainColours colours;
+  int chunkCells = 32;  // cells per chunk side: one draw and one cull test each
+
+  void OnCreate() override;
+
+  // Ground height under a world point (bilinear between samples), the edge height off the grid.
+  float HeightAt(float x, float z) const;
+  // 1 - normal.y there: 0 flat, towards 1 for cliffs.
+  float SlopeAt(float x, float z) const;
+  float halfSize() const { return (relief.samples - 1) * 0.5f * relief.cellSize; }
+  bool built() const { return !heights_.empty(); }
+  // The land's colour at a world point of that height and slope, for scenery standing on it.
+  glm::vec4 ColourAt(float height, float slope, glm::vec2 p) const;
+
+ private:
+  float Sample(int i, int j) const;
+  glm::vec3 NormalAt(int i, int j) const;
+  void BuildChunk(int ci, int cj);
+
+  std::vector<float> heights_;
+  std::shared_ptr<HeightField> field_;
+};
+
+}  // namespace ail

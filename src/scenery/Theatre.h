@@ -1,0 +1,47 @@
+#pragma once
+// The root of a theatre template ("Theatres/<Name>"): what every theatre has besides its land.
+// When created it lays the sea (a water surface at y = 0 on the water layer, tagged "water",
+// reaching past the horizon), the play area's "Bound" trigger volume, and a ring of distant
+// hills on the far-scenery layer; at scene start it sets the camera's far-scenery cull distance.
+// Its `skies` are the theatre's sky variants, chosen by sky id at the mission's start.
+//
+// A mission template names its theatre with a child {"name": "Theatre", "template": "Theatres/..."},
+// so its objectives can refer to the theatre's markers ("<Mission>/Theatre/RunwayStart").
+#include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/ComponentDecl.h"
+
+namespace ail {
+
+struct ObjectTemplate;
+
+class Theatre : public Behaviour {
+  AIL_COMPONENT(Theatre)
+
+ public:
+  static constexpr float kFarSceneryCull = 8000;  // m
+
+  std::vector<std::shared_ptr<ObjectTemplate>> skies;  // by sky id
+  float playArea = 9000;   // m, side of the square "Bound" volume
+  float ceiling = 4000;    // m, its top
+  glm::vec4 seaColor{0.06f, 0.24f, 0.32f, 0.82f};  // alpha lets shallow floors show through
+  float seaSize = 60000;   // m, side of the sea surface
+  int farHills = 14;       // distant hills round the play area
+  glm::vec4 farColor{0.30f, 0.36f, 0.34f, 1.0f};
+  float farHeight = 500;   // m, the tallest
+  float farRadius = 8500;  // m from the centre to the ring
+  uint32_t seed = 1;
+
+  void OnCreate() override;
+  void OnSceneStart() override;
+
+ private:
+  void MakeSea();
+  void MakeBound();
+  void MakeFarHills();
+};
+
+}  // namespace ail
