@@ -4,6 +4,7 @@
 
 #include "aircraft/Airplane.h"
 #include "aircraft/PlaneShadow.h"
+#include "ground/TargetShip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
@@ -11,14 +12,6 @@
 #include "weapons/CombatScene.h"
 
 namespace ail::test {
-
-// Stands in for the ship class that the ground layer defines: the aircraft recognises a ship by its
-// registered type name, which is all the ramming rule needs.
-class TargetShip : public Target {
-  AIL_COMPONENT(TargetShip)
-};
-AIL_REGISTER_COMPONENT(TargetShip, Target) {}
-[[maybe_unused]] const bool kTargetShipRegistered = (RegisterComponent<TargetShip>(), true);
 
 namespace {
 
@@ -133,16 +126,19 @@ TEST_F(AircraftDamage, FlyingIntoATargetsTriggerExplodesBoth) {
 }
 
 TEST_F(AircraftDamage, CrashingIntoAShipHitsItWith500TimesTheBombStrength) {
-  const ContactPoint ahead[] = {{.normal = {0, 0, 1}}};
   for (bool ship : {true, false}) {
     Airplane* a = Plane({0, 30, 0}, true, 0);
     a->bStrength = 10;
-    Target* hull = ship ? PlaceTarget<TargetShip>("Ship", {0, 30, 20}, 1, 20000) : PlaceTarget("Tower", {0, 30, 20}, 5, 20000);
-    Contact ram = Touch({0, 0, 60}, ahead);
-    ram.otherObject = &hull->gameObject();
-    a->OnContactBegin(ram);
+    Target* hull = ship ? PlaceTarget<TargetShip>("Ship", {0, 30, 40}, 1, 20000) : PlaceTarget("Tower", {0, 30, 40}, 5, 20000);
+    if (ship) static_cast<TargetShip*>(hull)->isKinematic = true;  // lying still, as a moored ship does
+    Steps(1);
+    a->body()->SetVelocity({0, 0, 60});
+    Steps(30);
     EXPECT_TRUE(a->isDead);
     EXPECT_EQ(hull->blood, ship ? 15000 : 20000) << (ship ? "a ship is hit" : "other targets are not");
+    engine.Destroy(&a->gameObject());
+    engine.Destroy(&hull->gameObject());
+    Steps(1);
   }
 }
 
