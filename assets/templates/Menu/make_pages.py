@@ -1,0 +1,466 @@
+#!/usr/bin/env python3
+"""Writes the menu's hangar, campaign, mission, theatre and statistics pages (Menu/*.json).
+
+Each page is one template whose root fills its canvas. The controller's fields that point into a
+page, and the page's static labels with their English and Chinese texts, are listed by
+`python3 make_pages.py --wiring PREFIX` (PREFIX: where the scene places the pages), for the menu
+scene and the menu's static text tables.
+
+Palette (as the mission HUD): dark translucent panels, amber accents, white values.
+"""
+import json
+import sys
+
+PANEL = [0.04, 0.06, 0.08, 0.62]
+PANEL_LIGHT = [0.10, 0.13, 0.17, 0.78]
+AMBER = [1, 0.72, 0.2, 1]
+CAPTION = [1, 0.78, 0.3, 1]
+WHITE = [1, 1, 1, 1]
+MUTED = [0.62, 0.66, 0.7, 1]
+GREEN = [0.36, 0.78, 0.42, 1]
+BLUE = [0.35, 0.62, 0.95, 1]
+BAR_BACK = [1, 1, 1, 0.14]
+BAR_NEXT = [0.36, 0.78, 0.42, 0.75]
+
+labels = []   # (page, path, English, Chinese): static labels, in table order
+fields = {}   # controller field -> list of (page, path)
+pager = {}    # MenuMission field -> list of paths relative to the mission page
+
+
+def rect(pos=(0, 0), size=(100, 40), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def fill(inset=0):
+    return rect((0, 0), (-2 * inset, -2 * inset), (0, 0), (1, 1))
+
+
+def image(sprite="UI/roundedRect", color=PANEL, sliced=True, raycast=False, aspect=False):
+    c = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
+    if sliced:
+        c["imageType"] = 1
+    if aspect:
+        c["preserveAspect"] = True
+    return c
+
+
+def text(size=22, color=WHITE, align=4, bold=False, wrap=False, best=False):
+    c = {"type": "Text", "fontSize": size, "alignment": align, "color": color, "wrap": wrap, "raycastTarget": False}
+    if bold:
+        c["bold"] = True
+    if best:
+        c.update({"bestFit": True, "bestFitMinSize": 12, "bestFitMaxSize": size})
+    return c
+
+
+def action(name, arg=None, on=None):
+    """Binds the object's button, toggle or scroll view to a controller operation (MenuAction.h)."""
+    c = {"type": "MenuAction", "action": name}
+    if arg is not None:
+        c["arg"] = arg
+    if on:
+        c["on"] = on
+    return c
+
+
+def node(name, components, children=(), active=True):
+    n = {"name": name, "components": components}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+class Page:
+    """Collects the paths of the fields and labels of one page while its tree is written."""
+
+    def __init__(self, name):
+        self.name = name
+
+    def field(self, field, path, pager_field=False):
+        (pager if pager_field else fields).setdefault(field, []).append((self.name, path))
+
+    def label(self, path, en, zh):
+        labels.append((self.name, path, en, zh))
+
+
+def button(name, pos, size, act, caption=None, color=AMBER, argument=None, amin=(0.5, 0.5), pivot=(0.5, 0.5),
+           page=None, path=None, en=None, zh=None, children=()):
+    """A rounded button; a caption label (static text) when en/zh are given."""
+    kids = list(children)
+    if en is not None:
+        kids.append(node("Label", [fill(6), text(22, [0.08, 0.08, 0.08, 1], 4, True, best=True)]))
+        page.label(path + "/Label", en, zh)
+    return node(name, [rect(pos, size, amin, None, pivot), image(color=color, raycast=True),
+                       {"type": "Button", "pressedColor": [0.75, 0.75, 0.75, 1], "disabledColor": [1, 1, 1, 0.4]},
+                       action(act, argument)], kids)
+
+
+def price_button(name, pos, act, icon, argument=None, size=(150, 48), color=AMBER):
+    """A button that shows a price beside its currency icon; the price text is the field."""
+    return node(name, [rect(pos, size), image(color=color, raycast=True),
+                       {"type": "Button", "pressedColor": [0.75, 0.75, 0.75, 1], "disabledColor": [1, 1, 1, 0.4]},
+                       action(act, argument)],
+                [node("Icon", [rect((10, 0), (30, 30), (0, 0.5), None, (0, 0.5)), image(icon, WHITE, False, aspect=True)]),
+                 node("Price", [rect((20, 0), (-50, 0), (0, 0), (1, 1)), text(22, [0.08, 0.08, 0.08, 1], 4, True)])])
+
+
+SPEC_NAMES = [("Engine", "引擎"), ("Agility", "机动"), ("Armour", "装甲"), ("Guns", "火力")]
+BAR_SCALE = 300  # canvas units per unit of a specification value
+
+
+def hangar():
+    p = Page("Hangar")
+    root = "Hangar"
+
+    # The specification panel: four bars, the stage of each, the power value.
+    rows = []
+    for i, (en, zh) in enumerate(SPEC_NAMES):
+        y = 66 - 44 * i
+        row = f"Row{i}"
+        p.label(f"{root}/Spec/{row}/Name", en, zh)
+        p.field("uiSpec", f"{root}/Spec/{row}/Bars/Value")
+        p.field("uiDelta", f"{root}/Spec/{row}/Bars/Next")
+        p.field("textStage", f"{root}/Spec/{row}/Stage")
+        rows.append(node(row, [rect((0, y), (-24, 38), (0, 0.5), (1, 0.5))], [
+            node("Name", [rect((14, 0), (110, 30), (0, 0.5), None, (0, 0.5)), text(20, CAPTION, 3)]),
+            # Bar widths are specification values; the holder's scale makes 1.0 the full bar.
+            node("Bars", [rect((130, 0), (1, 14), (0, 0.5), None, (0, 0.5))], [
+                node("Back", [rect((0, 0), (1, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", BAR_BACK, False)]),
+                node("Next", [rect((0, 0), (0, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", BAR_NEXT, False)]),
+                node("Value", [rect((0, 0), (0, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", AMBER, False)])]),
+            node("Stage", [rect((-14, 0), (90, 30), (1, 0.5), None, (1, 0.5)), text(24, WHITE, 5, True)])]))
+    for r in rows:
+        r["children"][1]["scale"] = [BAR_SCALE, 1, 1]
+    p.label(f"{root}/Spec/PowerName", "Power", "战力")
+    p.field("textPV", f"{root}/Spec/Power")
+    spec = node("Spec", [rect((-330, -215), (560, 220)), image(color=PANEL)], rows + [
+        node("PowerName", [rect((14, -8), (120, 30), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
+        node("Power", [rect((-14, -6), (200, 34), (1, 1), None, (1, 1)), text(28, WHITE, 5, True)])])
+    p.field("panelSpec", f"{root}/Spec")
+
+    # The aircraft view: name, arrows, dots and the panels of the aircraft's state.
+    A = f"{root}/Aircraft"
+    p.field("groupAircraft", A)
+    p.field("textModel", f"{A}/Model")
+    p.field("buttonLeft", f"{A}/Left")
+    p.field("buttonRight", f"{A}/Right")
+    p.field("hangerDots", f"{A}/Dots")
+
+    def side_panel(name, children, height=150):
+        return node(name, [rect((-30, 150), (360, height), (1, 0), None, (1, 0)), image(color=PANEL)], children)
+
+    p.field("panelStart", f"{A}/Start")
+    p.field("upgradeEnabled", f"{A}/Start/Upgrade")
+    p.field("upgradeDisabled", f"{A}/Start/NoUpgrade")
+    p.field("textStageTotal", f"{A}/Start/Total")
+    start = side_panel("Start", [
+        button("Go", (0, -14), (320, 60), "ButtonStart", amin=(0.5, 1), pivot=(0.5, 1), color=GREEN,
+               page=p, path=f"{A}/Start/Go", en="TAKE OFF", zh="起飞"),
+        button("Upgrade", (20, 16), (200, 48), "ButtonUpgrade", amin=(0, 0), pivot=(0, 0),
+               page=p, path=f"{A}/Start/Upgrade", en="Upgrade", zh="改装"),
+        node("NoUpgrade", [rect((20, 16), (200, 48), (0, 0), None, (0, 0)), image(color=[0.3, 0.3, 0.3, 0.8])],
+             [node("Label", [fill(6), text(20, MUTED, 4, best=True)])]),
+        node("Total", [rect((-20, 16), (100, 48), (1, 0), None, (1, 0)), text(24, WHITE, 5, True)])])
+    p.label(f"{A}/Start/NoUpgrade/Label", "Fixed fit", "不可改装")
+
+    p.field("panelUpgrade", f"{A}/Visit")
+    p.field("upgradeEnabled", f"{A}/Visit/Upgrade")
+    p.field("upgradeDisabled", f"{A}/Visit/NoUpgrade")
+    p.field("textStageTotal", f"{A}/Visit/Total")
+    visit = side_panel("Visit", [
+        button("Upgrade", (20, 0), (200, 56), "ButtonUpgrade", amin=(0, 0.5), pivot=(0, 0.5),
+               page=p, path=f"{A}/Visit/Upgrade", en="Upgrade", zh="改装"),
+        node("NoUpgrade", [rect((20, 0), (200, 56), (0, 0.5), None, (0, 0.5)), image(color=[0.3, 0.3, 0.3, 0.8])],
+             [node("Label", [fill(6), text(20, MUTED, 4, best=True)])]),
+        node("Total", [rect((-20, 0), (100, 48), (1, 0.5), None, (1, 0.5)), text(24, WHITE, 5, True)])], 90)
+    p.label(f"{A}/Visit/NoUpgrade/Label", "Fixed fit", "不可改装")
+
+    p.field("panelTraining", f"{A}/Training")
+    training = side_panel("Training", [
+        node("Note", [rect((0, -12), (-30, 50), (0, 1), (1, 1), (0.5, 1)), text(18, MUTED, 4, wrap=True)]),
+        button("Go", (0, 16), (320, 60), "ButtonStart", amin=(0.5, 0), pivot=(0.5, 0), color=GREEN,
+               page=p, path=f"{A}/Training/Go", en="TAKE OFF", zh="起飞")])
+    p.label(f"{A}/Training/Note", "Training flies a standard aircraft", "训练使用标准配置的飞机")
+
+    p.field("panelBuy", f"{A}/Buy")
+    p.field("textPlanePrice", f"{A}/Buy/Buy/Price")
+    buy = side_panel("Buy", [
+        node("Caption", [rect((20, -14), (200, 30), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
+        price_button("Buy", (0, 40), "ButtonBuyPlane", "UI/iconCoin", size=(320, 56)),
+        button("Advert", (0, 14), (320, 34), "ButtonFreePlane", amin=(0.5, 0), pivot=(0.5, 0), color=BLUE,
+               page=p, path=f"{A}/Buy/Advert", en="Free with a video", zh="看视频免费获得")], 170)
+    buy["children"][1]["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                                "anchoredPosition": [0, 58]})
+    p.label(f"{A}/Buy/Caption", "Not in your hangar", "尚未拥有")
+
+    p.field("panelDelivery", f"{A}/Delivery")
+    p.field("textDelivery", f"{A}/Delivery/Time")
+    p.field("textFinishPrice", f"{A}/Delivery/Finish/Price")
+    delivery = side_panel("Delivery", [
+        node("Time", [rect((0, -16), (-30, 40), (0, 1), (1, 1), (0.5, 1)), text(24, WHITE, 4, True, best=True)]),
+        price_button("Finish", (0, 0), "ButtonBuyFin", "UI/diamond", size=(320, 56), color=BLUE)])
+    delivery["children"][1]["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                                     "anchoredPosition": [0, 18]})
+    delivery["children"][1]["children"].append(node("Caption", [rect((-14, 0), (120, 0), (1, 0), (1, 1), (1, 0.5)),
+                                                                text(16, [0.08, 0.08, 0.08, 1], 5)]))
+    p.label(f"{A}/Delivery/Finish/Caption", "Finish now", "立即完成")
+
+    p.field("panelInfo", f"{A}/Info")
+    p.field("textMissionCost", f"{A}/Info/Cost")
+    p.field("textMissionPV", f"{A}/Info/Needed")
+    info = node("Info", [rect((-30, 314), (360, 76), (1, 0), None, (1, 0)), image(color=PANEL)], [
+        node("Cost", [rect((16, -6), (-32, 30), (0, 1), (1, 1), (0.5, 1)), text(20, WHITE, 3)]),
+        node("Needed", [rect((16, 6), (-32, 30), (0, 0), (1, 0), (0.5, 0)), text(20, WHITE, 3)])])
+
+    aircraft = node("Aircraft", [fill()], [
+        node("Model", [rect((0, -96), (600, 44), (0.5, 1), None, (0.5, 1)), text(34, WHITE, 4, True)]),
+        button("Left", (40, 0), (64, 96), "ButtonLeft", amin=(0, 0.5), pivot=(0, 0.5), color=PANEL_LIGHT,
+               children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])]),
+        button("Right", (-40, 0), (64, 96), "ButtonRight", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
+               children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])]),
+        node("Dots", [rect((0, 40), (0, 20), (0.5, 0), None, (0.5, 0))]),
+        start, visit, training, buy, delivery, info])
+    # The left arrow points left.
+    aircraft["children"][1]["children"][0]["rotation"] = [0, 0, 180]
+
+    # The upgrade view: one row per value with its clock and the one offer that applies.
+    U = f"{root}/Upgrade"
+    p.field("groupUpgrade", U)
+    urows = []
+    for i, (en, zh) in enumerate(SPEC_NAMES):
+        row = f"{U}/Row{i}"
+        p.label(f"{row}/Name", en, zh)
+        p.field("textUTime", f"{row}/Time")
+        p.field("buttonUpgradeBuy", f"{row}/Buy")
+        p.field("textUPrice", f"{row}/Buy/Price")
+        p.field("buttonUpgradeBuyGold", f"{row}/BuyGold")
+        p.field("textUPriceGold", f"{row}/BuyGold/Price")
+        p.field("buttonUpgradeFin", f"{row}/Finish")
+        p.field("textUFPrice", f"{row}/Finish/Price")
+        urows.append(node(f"Row{i}", [rect((0, 30 - 62 * i), (820, 54)), image(color=PANEL)], [
+            node("Name", [rect((18, 0), (140, 40), (0, 0.5), None, (0, 0.5)), text(22, CAPTION, 3)]),
+            node("Time", [rect((170, 0), (300, 40), (0, 0.5), None, (0, 0.5)), text(20, WHITE, 3, best=True)]),
+            price_button("Buy", (300, 0), "ButtonBuyUpgrade", "UI/iconCoin", i, (170, 44)),
+            price_button("BuyGold", (300, 0), "ButtonBuyUpgradeGold", "UI/diamond", i, (170, 44), BLUE),
+            price_button("Finish", (300, 0), "ButtonUpgradeFin", "UI/diamond", i, (170, 44), GREEN)]))
+    upgrade = node("Upgrade", [rect((0, -60), (860, 300))], urows, active=False)
+    p.field("canvasHanger", root)
+    return node("Hangar", [fill()], [aircraft, upgrade, spec], active=False)
+
+
+def campaigns():
+    p = Page("Campaigns")
+    root = "Campaigns"
+    names = [("Training", "训练营", "Learn to fly and fight", "学习飞行与空战"),
+             ("Pacific Front", "太平洋战线", "Twenty missions over the ocean", "海洋上空的二十场战斗"),
+             ("European Front", "欧洲战线", "Twenty missions over the continent", "欧陆上空的二十场战斗")]
+    cards = []
+    for c, (en, zh, den, dzh) in enumerate(names):
+        path = f"{root}/Card{c}"
+        p.label(f"{path}/Name", en, zh)
+        p.label(f"{path}/About", den, dzh)
+        p.field("textPercent", f"{path}/Percent")
+        cards.append(node(f"Card{c}", [rect((-360 + 360 * c, -10), (320, 400)), image(color=PANEL, raycast=True),
+                                       {"type": "Button", "pressedColor": [0.75, 0.75, 0.75, 1]},
+                                       action("ButtonCampaign", c)], [
+            node("Picture", [rect((0, -14), (-28, 200), (0, 1), (1, 1), (0.5, 1)),
+                             image(color=[[0.25, 0.45, 0.3, 1], [0.2, 0.4, 0.6, 1], [0.5, 0.4, 0.3, 1]][c])]),
+            node("Name", [rect((0, -226), (-28, 40), (0, 1), (1, 1), (0.5, 1)), text(28, WHITE, 4, True, best=True)]),
+            node("About", [rect((0, -270), (-40, 50), (0, 1), (1, 1), (0.5, 1)), text(18, MUTED, 4, wrap=True)]),
+            node("Percent", [rect((0, 18), (-28, 44), (0, 0), (1, 0), (0.5, 0)), text(32, AMBER, 4, True)])]))
+    p.field("canvasCampaign", root)
+    return node("Campaigns", [fill()], cards, active=False)
+
+
+def mission_card(p, index, root):
+    path = f"{root}/Cards/Card0" + ("/Card1" if index else "")
+    for field, child in [("textMissionTitle", "Title"), ("textMissionDescp", "Brief"), ("textMissionReward", "Reward/Value"),
+                         ("textMissionCost", "Cost"), ("textMissionPV", "Needed"), ("PicsMission", "Picture"),
+                         ("imageCompleted", "Stamp")]:
+        p.field(field, f"{path}/{child}", pager_field=True)
+    p.field("pages", path, pager_field=True)
+    p.label(f"{path}/Reward/Caption", "Reward", "奖励")
+    kids = [
+        node("Picture", [rect((24, 0), (420, 300), (0, 0.5), None, (0, 0.5)), image("UI/white", [0.6, 0.65, 0.7, 1], False)]),
+        node("Title", [rect((470, -20), (-494, 44), (0, 1), (1, 1), (0, 1)), text(32, WHITE, 3, True)]),
+        node("Brief", [rect((470, -74), (-494, 150), (0, 1), (1, 1), (0, 1)), text(19, WHITE, 0, wrap=True)]),
+        node("Cost", [rect((470, 74), (260, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
+        node("Needed", [rect((470, 40), (260, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
+        node("Reward", [rect((-24, 40), (200, 64), (1, 0), None, (1, 0))], [
+            node("Caption", [rect((0, 0), (0, 26), (0, 1), (1, 1), (0.5, 1)), text(18, CAPTION, 5)]),
+            node("Icon", [rect((-120, 0), (28, 28), (1, 0), None, (1, 0)), image("UI/iconCoin", WHITE, False, aspect=True)]),
+            node("Value", [rect((0, 0), (110, 32), (1, 0), None, (1, 0)), text(26, AMBER, 5, True)])]),
+        node("Stamp", [rect((210, 60), (220, 80), (0, 0.5), None, (0.5, 0.5)), image("UI/roundedRect", [0.85, 0.2, 0.15, 0.85])],
+             [node("Label", [fill(6), text(30, WHITE, 4, True)])], active=False)]
+    p.label(f"{path}/Stamp/Label", "COMPLETED", "已完成")
+    card = node(f"Card{index}", [rect((0, 0) if index == 0 else (1280, 0), (1040, 360) if index == 0 else (0, 0),
+                                      (0.5, 0.5) if index == 0 else (0, 0), (0.5, 0.5) if index == 0 else (1, 1)),
+                                 image(color=PANEL)], kids)
+    return card
+
+
+def missions():
+    p = Page("Missions")
+    root = "Missions"
+    card0 = mission_card(p, 0, root)
+    card1 = mission_card(p, 1, root)
+    card0["children"].append(card1)
+    p.field("menuMission", root)
+    p.field("rewardHide", f"{root}/Cards")
+    p.field("rewardHide", f"{root}/Bottom")
+    p.field("rewardHide", f"{root}/Left")
+    p.field("rewardHide", f"{root}/Right")
+    p.field("imageCompleted", f"{root}/Cards/Card0/Stamp")
+    p.field("missionDots", f"{root}/Bottom/Dots")
+    p.field("textPercent", f"{root}/Bottom/Percent")
+    p.field("groupMissionOpen", f"{root}/Bottom/Open")
+    p.field("groupMissionLocked", f"{root}/Bottom/Locked")
+    p.field("textUnlockPrice", f"{root}/Bottom/Locked/Unlock/Price")
+    # A swipe over the card pages it: the holder takes the finger.
+    swipe = node("Swipe", [fill(), image("UI/white", [0, 0, 0, 0], False, raycast=True),
+                           {"type": "Button"}, action("MissionDragBegin", on="down"), action("MissionDragEnd", on="up")])
+    cards = node("Cards", [rect((0, 40), (1040, 360))], [swipe, card0])
+    bottom = node("Bottom", [rect((0, 30), (1040, 110), (0.5, 0), None, (0.5, 0))], [
+        node("Dots", [rect((0, -10), (0, 20), (0.5, 1), None, (0.5, 1))]),
+        node("Percent", [rect((0, 10), (200, 40), (0, 0), None, (0, 0)), text(26, AMBER, 3, True)]),
+        node("Open", [rect((0, 0), (0, 0), (0, 0), (1, 1))], [
+            button("Go", (0, 8), (300, 60), "ButtonMission", amin=(1, 0), pivot=(1, 0), color=GREEN,
+                   page=p, path=f"{root}/Bottom/Open/Go", en="SELECT AIRCRAFT", zh="选择飞机")]),
+        node("Locked", [rect((0, 0), (0, 0), (0, 0), (1, 1))], [
+            node("Note", [rect((-320, 8), (300, 60), (1, 0), None, (1, 0)), text(20, MUTED, 5, wrap=True)]),
+            price_button("Unlock", (0, 8), "ButtonUnlockMission", "UI/diamond", size=(300, 60), color=BLUE)])])
+    bottom["children"][3]["children"][1]["components"][0].update(
+        {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [0, 8]})
+    p.label(f"{root}/Bottom/Locked/Note", "Locked: finish the mission before, or unlock it now", "未解锁：完成上一关，或立即解锁")
+    left = button("Left", (30, 40), (64, 96), "ButtonMissionL", amin=(0, 0.5), pivot=(0, 0.5), color=PANEL_LIGHT,
+                  children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])])
+    left["children"][0]["rotation"] = [0, 0, 180]
+    right = button("Right", (-30, 40), (64, 96), "ButtonMissionR", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
+                   children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])])
+    pager_component = {"type": "MenuMission", "picsLocked": "UI/roundedRect"}
+    for field, refs in pager.items():
+        pager_component[field] = [{"ref": "./" + path.split("/", 1)[1]} for _, path in refs]
+    page_root = node("Missions", [fill(), pager_component], [cards, bottom, left, right], active=False)
+    p.field("canvasMission", root)
+    return page_root
+
+
+THEATRES = [("Coral Sea", "珊瑚海", [0.2, 0.5, 0.7, 1]), ("Midway", "中途岛", [0.25, 0.55, 0.6, 1]),
+            ("Channel", "英吉利海峡", [0.4, 0.5, 0.6, 1]), ("Solomons", "所罗门群岛", [0.3, 0.55, 0.4, 1]),
+            ("Rhine", "莱茵河", [0.5, 0.5, 0.4, 1]), ("Desert", "北非沙漠", [0.75, 0.6, 0.35, 1])]
+SKIES = [("Day", "白天"), ("Dusk", "黄昏"), ("Night", "夜晚")]
+
+
+def theatres():
+    p = Page("Theatres")
+    root = "Theatres"
+    width, gap = 640, 40
+    pictures = []
+    for i, (en, zh, colour) in enumerate(THEATRES):
+        path = f"{root}/Carousel/Content/Theatre{i}"
+        p.field("imagesScene", f"{path}/Picture")
+        p.label(f"{path}/Name", en, zh)
+        pictures.append(node(f"Theatre{i}", [rect((320 + (width + gap) * i, 0), (width, 340), (0, 0.5), None, (0, 0.5))], [
+            node("Picture", [fill(), image("UI/roundedRect", colour, raycast=True), {"type": "Button"},
+                             action("ButtonScene", i)]),
+            node("Name", [rect((0, 16), (-40, 44), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True)])]))
+    content_width = 320 * 2 + width * 6 + gap * 5
+    carousel = node("Carousel", [rect((0, 20), (1280, 360)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
+                                 {"type": "ScrollRect", "content": {"ref": "./Content"}, "vertical": False,
+                                  "movementType": 1, "decelerationRate": 0.2},
+                                 action("SceneDragBegin", on="down"), action("SceneDragEnd", on="up")],
+                    [node("Content", [rect((0, 0), (content_width, 360), (0, 0.5), None, (0, 0.5))], pictures)])
+    p.field("sceneScroll", f"{root}/Carousel")
+    p.field("sceneDots", f"{root}/Dots")
+    p.field("panelSceneOpen", f"{root}/Open")
+    p.field("panelSceneLocked", f"{root}/Locked")
+    skies = []
+    for s, (en, zh) in enumerate(SKIES):
+        path = f"{root}/Skies/Sky{s}"
+        p.field("toggleSky", path)
+        p.label(f"{path}/Label", en, zh)
+        skies.append(node(f"Sky{s}", [rect((-130 + 130 * s, 0), (120, 44)), image(color=PANEL_LIGHT, raycast=True),
+                                      {"type": "Toggle", "group": {"ref": ".."}, "graphic": {"ref": "./Check"}},
+                                      action("ToggleSky", s)], [
+            node("Check", [fill(3), image(color=[1, 0.72, 0.2, 0.9])]),
+            node("Label", [fill(4), text(20, WHITE, 4, True)])]))
+    p.label(f"{root}/Open/Go/Label", "SELECT AIRCRAFT", "选择飞机")
+    open_panel = node("Open", [rect((0, 30), (1040, 70), (0.5, 0), None, (0.5, 0))], [
+        node("Skies", [rect((-300, 0), (400, 50), (0.5, 0.5)), {"type": "ToggleGroup"}], skies),
+        button("Go", (0, 0), (300, 60), "ButtonTheatre", amin=(1, 0.5), pivot=(1, 0.5), color=GREEN,
+               page=p, path=f"{root}/Open/Go", en="SELECT AIRCRAFT", zh="选择飞机")])
+    labels.pop()  # the Go label was listed twice
+    locked = node("Locked", [rect((0, 30), (1040, 70), (0.5, 0), None, (0.5, 0))], [
+        node("Note", [rect((-300, 0), (480, 60)), text(22, MUTED, 4, wrap=True)]),
+        button("Advert", (0, 0), (300, 60), "unlocklevel", amin=(1, 0.5), pivot=(1, 0.5), color=BLUE,
+               page=p, path=f"{root}/Locked/Advert", en="Unlock with a video", zh="看视频解锁")])
+    p.label(f"{root}/Locked/Note", "Locked: advance in the campaigns to open it", "未解锁：推进战役以开放")
+    p.field("canvasScene", root)
+    return node("Theatres", [fill()], [carousel, node("Dots", [rect((0, 122), (0, 20), (0.5, 0), None, (0.5, 0))]),
+                                       open_panel, locked], active=False)
+
+
+STATS = [("Campaign progress", "战役进度"), ("Time in the air", "飞行时间"), ("Distance flown", "飞行距离"),
+         ("Missions completed", "完成任务"), ("Missions failed", "失败任务"), ("Missions started", "开始任务"),
+         ("Aircraft shot down", "击落飞机"), ("Ships sunk", "击沉舰船"), ("Vehicles destroyed", "摧毁车辆"),
+         ("Buildings destroyed", "摧毁建筑"), ("Times shot down", "被击落次数"), ("Best survival kills", "生存模式最多击杀"),
+         ("Best survival waves", "生存模式最多波次"), ("Survival kills", "生存模式总击杀"), ("Survival waves", "生存模式总波次"),
+         ("Funds earned", "获得金币"), ("Funds spent", "花费金币"), ("Diamonds earned", "获得金条"), ("Diamonds spent", "花费金条")]
+
+
+def stats():
+    p = Page("Stats")
+    root = "Stats"
+    lines = "\\n".join(en for en, _ in STATS)
+    p.label(f"{root}/Panel/Labels", lines, "\\n".join(zh for _, zh in STATS))
+    p.field("textStats", f"{root}/Panel/Values")
+    panel = node("Panel", [rect((0, -16), (760, 560)), image(color=PANEL)], [
+        node("Labels", [rect((30, -20), (440, -40), (0, 1), (0, 0), (0, 1)), text(20, CAPTION, 0, wrap=False)]),
+        node("Values", [rect((-30, -20), (260, -40), (1, 1), (1, 0), (1, 1)), text(20, WHITE, 2, wrap=False)])])
+    for child in panel["children"]:
+        child["components"][1]["lineSpacing"] = 1.12
+    side = node("Side", [rect((-40, 0), (220, 160), (1, 0.5), None, (1, 0.5))], [
+        button("Achievements", (0, 40), (220, 60), "ButtonAchievement", page=p, path=f"{root}/Side/Achievements",
+               en="Achievements", zh="成就"),
+        button("Leaderboard", (0, -40), (220, 60), "ButtonLeaderboard", page=p, path=f"{root}/Side/Leaderboard",
+               en="Leaderboard", zh="排行榜")])
+    p.field("canvasStats", root)
+    return node("Stats", [fill()], [panel, side], active=False)
+
+
+def dot():
+    return node("Dot", [rect((0, 0), (18, 18)), image("UI/circle", WHITE, False, aspect=True)])
+
+
+# Controller fields that hold a list of references.
+LISTS = {"upgradeEnabled", "upgradeDisabled", "uiSpec", "uiDelta", "textStage", "textUTime", "textUPrice",
+         "textUPriceGold", "textUFPrice", "buttonUpgradeBuy", "buttonUpgradeBuyGold", "buttonUpgradeFin",
+         "textStageTotal", "imagesScene", "toggleSky", "rewardHide", "textPercent", "buttonCloud"}
+
+PAGES = {"Hangar": hangar, "Campaigns": campaigns, "Missions": missions, "Theatres": theatres, "Stats": stats,
+         "PageDot": dot}
+
+
+def main():
+    trees = {name: make() for name, make in PAGES.items()}
+    if len(sys.argv) == 3 and sys.argv[1] == "--wiring":
+        prefix = sys.argv[2].rstrip("/")
+        def ref(path):
+            return {"ref": f"{prefix}/{path}"}
+        wiring = {f: [ref(path) for _, path in refs] if f in LISTS else ref(refs[0][1]) for f, refs in fields.items()}
+        out = {"MenuControl": wiring,
+               "menuTexts": [{"ref": f"{prefix}/{path}"} for _, path, _, _ in labels],
+               "en": [en for _, _, en, _ in labels], "zh": [zh for _, _, _, zh in labels]}
+        json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
+        return
+    for name, tree in trees.items():
+        with open(f"{name}.json", "w", encoding="utf-8") as f:
+            json.dump({"objects": [tree]}, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
