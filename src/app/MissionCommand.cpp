@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Session.h"
+#include "app/autopilot/Autopilot.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
@@ -78,7 +79,12 @@ std::optional<MissionChoice> ParseMissionChoice(const std::string& text, std::st
 std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, std::string& error) {
   std::optional<MissionChoice> choice;
   std::vector<std::string> rest;
+  bool autopilot = false;
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--autopilot") {
+      autopilot = true;
+      continue;
+    }
     if (args[i] != "--mission") {
       rest.push_back(args[i]);
       continue;
@@ -90,14 +96,22 @@ std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, s
     choice = ParseMissionChoice(args[++i], error);
     if (!choice) return std::nullopt;
   }
-  if (choice) args = std::move(rest);
+  if (autopilot && !choice) {
+    error = "--autopilot flies a mission: give --mission MODE:INDEX too";
+    return std::nullopt;
+  }
+  if (choice) {
+    choice->autopilot = autopilot;
+    args = std::move(rest);
+  }
   return choice;
 }
 
 const char* MissionUsageText() {
   return "  --mission MODE:INDEX[:PLANE]  start a mission as the menu does: MODE 0, 1, 2 (campaign,\n"
          "                          INDEX its mission), 10 survival or 20 free flight (INDEX the\n"
-         "                          theatre); PLANE 0..13, default the last chosen\n";
+         "                          theatre); PLANE 0..13, default the last chosen\n"
+         "  --autopilot             with --mission: the autopilot flies it through the touch controls\n";
 }
 
 void WriteMissionChoice(const MissionChoice& choice) {
@@ -149,6 +163,8 @@ int RunMission(const Options& options, const MissionChoice& choice) {
   WriteMissionChoice(choice);
   const int64_t funds = GameData::gameSave ? GameData::gameSave->funds : 0;
   const int64_t diamonds = GameData::gameSave ? GameData::gameSave->diamonds : 0;
+  Autopilot autopilot;
+  if (choice.autopilot) session->hands = [&](InputState& input) { autopilot.Feed(engine, input); };
   engine.LoadScene(kMissionScene);
   if (windowed) return RunWindowed(*session, options);
 

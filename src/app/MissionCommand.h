@@ -3,7 +3,7 @@
 // does (the same settings keys, then scene 2). MODE is a campaign (0, 1, 2) with INDEX its
 // mission, survival (10) or free flight (20) with INDEX the theatre; PLANE (0..13) defaults to
 // the aircraft last chosen. Headless, the run ends with the mission (or after --seconds/--steps)
-// and prints one line with the outcome.
+// and prints one line with the outcome. --autopilot hands the controls to the autopilot.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +16,10 @@ struct MissionChoice {
   int mode = 0;
   int index = 0;
   std::optional<int> plane;
+  bool autopilot = false;  // --autopilot: the autopilot flies it (app/autopilot/Autopilot.h)
 };
 
-// Takes --mission and its value out of `args`, leaving the rest for ParseOptions. nullopt
+// Takes --mission with its value, and --autopilot, out of `args`, leaving the rest for ParseOptions. nullopt
 // without --mission; on a mistake nullopt with `error` set.
 std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, std::string& error);
 // "MODE:INDEX[:PLANE]"; nullopt with `error` set when it is not one.

@@ -85,6 +85,7 @@ bool Session::RunWindowFrame() {
   const glm::ivec2 size = window_->drawableSize();
   if (events.resized) input_->SetWindowSize(size.x, size.y);
   if (events.debugOverlayToggled) renderer_->debugOverlay().Toggle();
+  if (hands) hands(Input::state());
   input_->EndFrame(dt);
 
   // A closed window goes off the screen at once; shutting the rest down (the audio device above
@@ -106,6 +107,7 @@ bool Session::RunWindowFrame() {
 void Session::RunHeadlessFrame(InputScript* script) {
   Input::state().BeginFrame();
   if (script) script->PlayUntil(Input::state(), engine_.time().realtimeSinceStartup + Time::kStep);
+  if (hands) hands(Input::state());
   Input::state().EndFrame(Time::kStep);
   ui_->SetFrameInput(Input::touches(), glm::vec2(1280.0f, 720.0f));
   engine_.RunFrame(Time::kStep);

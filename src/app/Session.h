@@ -8,6 +8,7 @@
 // answers (HostSystem). The host application (--host) and the local games service are installed
 // with the device.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 namespace ail {
 class AudioSystem;
 class InputScript;
+class InputState;
 class PhysicsWorld;
 class RenderSystem;
 class SdlInput;
@@ -43,6 +45,10 @@ class Session {
   // Windowed: polls events, runs one frame of the engine with the wall time since the last one and
   // presents it. Returns false once the window was asked to close.
   bool RunWindowFrame();
+  // One more source of input each frame, after the device and any script and before the frame
+  // runs: the autopilot's hands.
+  std::function<void(InputState&)> hands;
+
   // Headless: one frame of exactly one physics step, with the input `script` has by then.
   void RunHeadlessFrame(InputScript* script = nullptr);
 

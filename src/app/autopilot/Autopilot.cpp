@@ -1,0 +1,34 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <algorithm>
+
+#include "aircraft/Airplane.h"
+#include "data/PhysicsLayers.h"
+#include "mission/GameControl.h"
+#include "mission/GameState.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace ail::app {
+
+namespace {
+constexpr float kLookDown = 20000;  // m: a ray from far above finds any ground below a point
+}  // namespace
+
+void Autopilot::Feed(Engine& engine, InputState& input) {
+  GameControl* gc = engine.FindObjectOfType<GameControl>();
+  const Airplane* plane = gc ? gc->player.get() : nullptr;
+  if (!gc || !plane || plane->isDead || gc->gameState != game_state::kPlaying) return hands_.Release(input);
+  const PhysicsWorld* world = engine.system<PhysicsWorld>();
+  // What the eye tells a pilot: the height of the land below, or the sea's.
+  auto ground = [world](const glm::vec3& at) {
+    RaycastHit hit;
+    const glm::vec3 from{at.x, kLookDown, at.z};
+    if (world && world->Raycast(from, {0, -1, 0}, 2 * kLookDown, hit, 1u << layer::kGround)) return std::max(hit.point.y, 0.0f);
+    return 0.0f;
+  };
+  hands_.Apply(pilot_.Fly(*gc, *plane, ground), *gc, input);
+}
+
+}  // namespace ail::app

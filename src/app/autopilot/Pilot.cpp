@@ -1,0 +1,329 @@
+#include "app/autopilot/Pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+
+#include "aircraft/Airplane.h"
+#include "aircraft/GearState.h"
+#include "data/SecondaryWeapon.h"
+#include "mission/GameControl.h"
+#include "mission/GameState.h"
+#include "mission/Objective.h"
+#include "platform/physics/Rigidbody.h"
+#include "weapons/Target.h"
+
+namespace ail::app {
+
+namespace {
+constexpr float kDeg = 57.29578f;
+constexpr float kPi = 3.14159265f;
+constexpr float kGravity = 9.81f;
+constexpr float kFeetPerMetre = 3.28f;
+
+// Flying.
+constexpr float kCruiseThrottle = 0.8f;
+constexpr float kSafeHeight = 120;     // m above the ground when nothing asks for lower
+constexpr float kFloorHeight = 60;     // below this, sinking, every task pulls up first
+constexpr float kCeilingMargin = 30;   // m kept below an altitude ceiling
+constexpr float kRotateSpeed = 36;     // m/s: lift the nose on the take-off roll
+constexpr float kGearUpHeight = 40;
+constexpr int kGearWait = 45;          // frames: the gear moves before it is asked again
+// Attacking.
+constexpr float kAttackHeight = 220;   // m above a ground target before the dive
+constexpr float kDiveRange = 1100;     // m: the dive begins inside this, with the target ahead
+constexpr float kGunRange = 650;       // m: ground targets
+constexpr float kStrafeMiss = 3;       // m beside a ground target the nose may point and still fire
+constexpr float kAirGunRange = 450;    // m: aircraft
+constexpr float kBreakRange = 230;     // m: pull out of the dive
+constexpr float kBreakHeight = 45;
+constexpr float kFireAngle = 3;        // degrees between the nose and the aim point
+constexpr float kBulletSpeed = 1000;   // m/s, for the lead
+constexpr float kBombHeight = 150;
+constexpr float kBombCross = 20;       // m off the track still worth a release
+constexpr int kBombWait = 60;
+// Landing.
+constexpr float kTouchdownBack = 200;  // m before the landing point: the roll-out ends near it
+constexpr float kFinalLength = 1800;   // m of straight final approach
+constexpr float kGlide = 0.085f;       // glide slope (about 5 degrees)
+constexpr float kApproachSpeed = 45;
+constexpr float kFlareHeight = 6;
+
+float Wrap(float a) {
+  while (a > kPi) a -= 2 * kPi;
+  while (a < -kPi) a += 2 * kPi;
+  return a;
+}
+float HeadingOf(glm::vec3 v) { return std::atan2(v.x, v.z); }
+glm::vec3 Flat(glm::vec3 v) { return {v.x, 0, v.z}; }
+
+bool Alive(const GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  const Target* t = o->GetComponent<Target>();
+  return !t || !t->IsDead();
+}
+
+glm::vec3 VelocityOf(const GameObject& o) {
+  if (const Rigidbody* body = o.GetComponent<Rigidbody>()) return body->velocity();
+  return glm::vec3(0.0f);
+}
+}  // namespace
+
+HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const GroundHeight& ground) {
+  HandsCommand c;
+  const BodyState s = plane.ReadBody();
+  Flight f;
+  f.position = s.position;
+  f.velocity = s.velocity;
+  f.angularVelocity = s.angularVelocity;
+  f.forward = s.rotation * glm::vec3(0, 0, 1);
+  f.right = s.rotation * glm::vec3(1, 0, 0);
+  f.speed = plane.relativeSpeed.z;
+  f.pitch = std::asin(std::clamp(f.forward.y, -1.0f, 1.0f)) * kDeg;
+  f.bank = std::asin(std::clamp(-f.right.y, -1.0f, 1.0f));
+  f.heading = HeadingOf(f.forward);
+  f.height = f.position.y - ground(f.position);
+  f.onGround = plane.grounded || (plane.gearState == gear_state::kDown && f.height < 4 && f.speed < kRotateSpeed);
+  if (gearWait_ > 0) --gearWait_;
+  if (bombWait_ > 0) --bombWait_;
+
+  const Objective* o = gc.currentObjective();
+  if (gc.obj_index != objective_) {
+    objective_ = gc.obj_index;
+    run_ = Run::Approach;
+    landing_ = Landing::Downwind;
+  }
+  c.throttle = gc.ThrottleSlider();
+  if (!o || gc.gameState != game_state::kPlaying) return c;
+
+  switch (o->type) {
+    case objective_type::kFlyTo:
+      if (const GameObject* wp = o->waypoint.get()) {
+        const float ceiling = o->initVel.y != 0 ? o->initVel.y / kFeetPerMetre : std::numeric_limits<float>::max();
+        FlyTo(f, wp->transform().position(), ceiling, c);
+      } else {
+        Cruise(f, gc, c);
+      }
+      break;
+    case objective_type::kDestroy:
+    case objective_type::kProtect:
+    case objective_type::kBoss:
+    case objective_type::kSurvivalFight: {
+      const GameObject* nearest = nullptr;
+      float best = std::numeric_limits<float>::max();
+      for (const Ref<GameObject>& e : o->enemy)
+        if (const GameObject* obj = e.get(); Alive(obj)) {
+          const float d = glm::distance(obj->transform().position(), f.position);
+          if (d < best) best = d, nearest = obj;
+        }
+      if (nearest) Attack(f, plane, *nearest, ground, c);
+      else Cruise(f, gc, c);
+      break;
+    }
+    case objective_type::kLand:
+      if (const GameObject* field = o->waypoint.get()) Land(f, *field, c);
+      break;
+    default:
+      Cruise(f, gc, c);
+      break;
+  }
+
+  // The gear goes up once clear of the ground, except on the way down to a runway.
+  const bool landing = o->type == objective_type::kLand;
+  if (!landing && !f.onGround && f.height > kGearUpHeight && plane.gearState == gear_state::kDown) c.gear = true;
+  if (landing && landing_ != Landing::Downwind && plane.gearState == gear_state::kUp) c.gear = true;
+  if (c.gear && gearWait_ > 0) c.gear = false;
+  if (c.gear) gearWait_ = kGearWait;
+  if (c.bomb && (bombWait_ > 0 || plane.bombCount != 0 || plane.sec_weapon != sec_weapon::kBomb)) c.bomb = false;
+  if (c.bomb) bombWait_ = kBombWait;
+  return c;
+}
+
+float Pilot::TurnTo(const Flight& f, float heading, float maxStick) {
+  // The arcade model yaws with the stick and levels its wings by itself: the stick's sideways
+  // travel sets the rate of turn.
+  const float error = Wrap(heading - f.heading);
+  return std::clamp(3.0f * error, -maxStick, maxStick);
+}
+
+float Pilot::HoldPitch(const Flight& f, float degrees) {
+  const float rate = -glm::dot(f.angularVelocity, f.right) * kDeg;  // nose-up rate
+  return std::clamp(0.12f * (degrees - f.pitch) - 0.03f * rate, -1.0f, 1.0f);
+}
+
+float Pilot::HoldAltitude(const Flight& f, float y) {
+  return HoldPitch(f, std::clamp(0.08f * (y - f.position.y) - 0.5f * f.velocity.y, -12.0f, 14.0f));
+}
+
+void Pilot::AimAt(const Flight& f, glm::vec3 point, HandsCommand& c) {
+  const glm::vec3 d = point - f.position;
+  const float horizontal = glm::length(Flat(d));
+  c.stick.x = TurnTo(f, HeadingOf(d));
+  c.stick.y = HoldPitch(f, std::atan2(d.y, std::max(horizontal, 1.0f)) * kDeg);
+}
+
+void Pilot::TakeOff(const Flight& f, HandsCommand& c) {
+  if (!rolling_) runwayHeading_ = f.heading;
+  rolling_ = true;
+  c.throttle = 1;
+  c.stick.x = std::clamp(3.0f * Wrap(runwayHeading_ - f.heading), -0.3f, 0.3f);
+  c.stick.y = f.speed > kRotateSpeed ? HoldPitch(f, 10) : 0.0f;
+}
+
+void Pilot::Cruise(const Flight& f, const GameControl& gc, HandsCommand& c) {
+  if (f.onGround) {
+    // Waiting on the ground: hands off, engine idle, until an objective asks for flight.
+    c.throttle = 0;
+    return;
+  }
+  // Circle the mission's start point at a safe height.
+  glm::vec3 home = f.position;
+  if (!gc.objectives.empty())
+    if (const GameObject* start = gc.objectives[0].initTrans.get()) home = start->transform().position();
+  FlyTo(f, {home.x, std::max(f.position.y, f.position.y - f.height + kSafeHeight + 80), home.z},
+        std::numeric_limits<float>::max(), c);
+}
+
+void Pilot::FlyTo(const Flight& f, glm::vec3 goal, float ceiling, HandsCommand& c) {
+  if (f.onGround) return TakeOff(f, c);
+  const float groundY = f.position.y - f.height;
+  const float y = std::min(std::max(goal.y, groundY + kSafeHeight), ceiling - kCeilingMargin);
+  c.throttle = kCruiseThrottle;
+  // Climb straight out before turning near the ground.
+  const float maxStick = f.height < kFloorHeight ? 0.3f : 1.0f;
+  c.stick.x = TurnTo(f, HeadingOf(goal - f.position), maxStick);
+  c.stick.y = f.height < kFloorHeight && f.velocity.y < 2 ? HoldPitch(f, 10) : HoldAltitude(f, y);
+}
+
+void Pilot::Attack(const Flight& f, const Airplane& plane, const GameObject& target, const GroundHeight& ground,
+                   HandsCommand& c) {
+  if (f.onGround) return TakeOff(f, c);
+  if (target.CompareTag("AirR")) return Pursue(f, target, c);
+  const glm::vec3 at = target.transform().position();
+  const float groundY = ground(at + glm::vec3(0, 50, 0));
+  if (plane.sec_weapon == sec_weapon::kBomb) return Bomb(f, plane, at, groundY, c);
+  // Guns fire along the nose from the wings: aim so that one gun's stream, not the nose, meets the target.
+  glm::vec3 muzzle(0.0f);
+  if (!plane.Gun.empty())
+    if (const GameObject* gun = plane.Gun[0].get()) muzzle = gun->transform().position() - f.position;
+  muzzle -= glm::dot(muzzle, f.forward) * f.forward;
+  Strafe(f, at - muzzle, groundY, c);
+}
+
+void Pilot::Strafe(const Flight& f, glm::vec3 target, float groundY, HandsCommand& c) {
+  const glm::vec3 aim = target + glm::vec3(0, 1.5f, 0);
+  const glm::vec3 d = aim - f.position;
+  const float range = glm::length(d);
+  const float ahead = std::fabs(Wrap(HeadingOf(d) - f.heading)) * kDeg;
+  c.throttle = kCruiseThrottle;
+  switch (run_) {
+    case Run::Approach:
+      c.stick.x = TurnTo(f, HeadingOf(d));
+      c.stick.y = HoldAltitude(f, groundY + kAttackHeight);
+      // Too close to line up: fly out and come back.
+      if (glm::length(Flat(d)) < kDiveRange && ahead < 15) run_ = Run::Dive;
+      else if (glm::length(Flat(d)) < 0.8f * kDiveRange) run_ = Run::Extend;
+      break;
+    case Run::Dive: {
+      c.throttle = 0.6f;
+      AimAt(f, aim, c);
+      const float off = std::acos(std::clamp(glm::dot(f.forward, d / std::max(range, 1.0f)), -1.0f, 1.0f)) * kDeg;
+      c.fire = range < kGunRange && range * std::sin(off / kDeg) < kStrafeMiss;
+      if (range < kBreakRange || f.height < kBreakHeight || ahead > 60) run_ = Run::Extend;
+      break;
+    }
+    case Run::Extend:
+      // Pull out, climb away past the target, then turn back for another pass.
+      c.stick.x = TurnTo(f, f.heading, 0.1f);
+      c.stick.y = HoldPitch(f, 14);
+      if (f.height > kAttackHeight - 40 && glm::length(Flat(d)) > kDiveRange + 200) run_ = Run::Approach;
+      break;
+  }
+}
+
+void Pilot::Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float groundY, HandsCommand& c) {
+  // Level at bombing height over the target; release where the fall carries the bomb onto it.
+  const glm::vec3 track = Flat(f.velocity);
+  const float groundSpeed = std::max(glm::length(track), 1.0f);
+  const glm::vec3 along = track / groundSpeed;
+  const float drop = std::max(0.0f, f.position.y + plane.BombRack.y - target.y);
+  const float fall = (f.velocity.y + std::sqrt(f.velocity.y * f.velocity.y + 2 * kGravity * drop)) / kGravity;
+  const glm::vec3 impact = f.position + track * fall;
+  const glm::vec3 miss = Flat(target - impact);
+  const float short_ = glm::dot(miss, along);  // > 0: the bomb would fall short
+  const float cross = glm::length(miss - short_ * along);
+  c.throttle = kCruiseThrottle;
+  c.stick.y = HoldAltitude(f, groundY + kBombHeight);
+  switch (run_) {
+    case Run::Approach:
+    case Run::Dive:
+      c.stick.x = TurnTo(f, HeadingOf(target - f.position));
+      if (short_ < groundSpeed * 0.1f && short_ > -groundSpeed * 0.5f && cross < kBombCross) c.bomb = true;
+      // Past the release point or badly off the line: go round.
+      if (short_ < -groundSpeed * 0.5f || (glm::length(Flat(target - f.position)) < 300 && cross > kBombCross))
+        run_ = Run::Extend;
+      break;
+    case Run::Extend:
+      c.stick.x = TurnTo(f, f.heading, 0.1f);
+      if (glm::length(Flat(target - f.position)) > 1500) run_ = Run::Approach;
+      break;
+  }
+}
+
+void Pilot::Pursue(const Flight& f, const GameObject& target, HandsCommand& c) {
+  const glm::vec3 at = target.transform().position();
+  const float range = glm::distance(at, f.position);
+  const glm::vec3 lead = at + VelocityOf(target) * (range / kBulletSpeed);
+  AimAt(f, lead, c);
+  c.throttle = 1;
+  const glm::vec3 d = lead - f.position;
+  const float off = std::acos(std::clamp(glm::dot(f.forward, d / std::max(glm::length(d), 1.0f)), -1.0f, 1.0f)) * kDeg;
+  c.fire = range < kAirGunRange && off < kFireAngle + 1;
+  if (f.height < kFloorHeight + 40 && f.velocity.y < 0) c.stick.y = HoldPitch(f, 12);
+}
+
+void Pilot::Land(const Flight& f, const GameObject& field, HandsCommand& c) {
+  glm::vec3 axis = Flat(field.transform().forward());
+  axis = glm::length(axis) > 1e-3f ? glm::normalize(axis) : glm::vec3(0, 0, 1);
+  const glm::vec3 side{axis.z, 0, -axis.x};
+  const glm::vec3 touchdown = field.transform().position() - axis * kTouchdownBack;
+  const glm::vec3 rel = f.position - touchdown;
+  const float along = glm::dot(rel, axis);  // < 0 before the touch-down point
+  const float cross = glm::dot(rel, side);
+  const float height = f.position.y - touchdown.y;
+  switch (landing_) {
+    case Landing::Downwind: {
+      // Out to the start of the final approach, then turn onto the runway's line.
+      const glm::vec3 gate = touchdown - axis * kFinalLength;
+      const glm::vec3 outer = gate - axis * 900.0f;
+      const bool beyond = along < -kFinalLength + 200;
+      FlyTo(f, (beyond ? gate : outer) + glm::vec3(0, kFinalLength * kGlide, 0), std::numeric_limits<float>::max(), c);
+      const float aligned = std::fabs(Wrap(HeadingOf(axis) - f.heading)) * kDeg;
+      if (beyond && along > -kFinalLength - 600 && std::fabs(cross) < 250 && aligned < 25) landing_ = Landing::Final;
+      break;
+    }
+    case Landing::Final: {
+      const glm::vec3 onLine = touchdown + axis * (along + 500.0f);  // on the centre line ahead
+      c.stick.x = TurnTo(f, HeadingOf(onLine - f.position), 0.6f);
+      const float wanted = touchdown.y + std::max(0.0f, -along) * kGlide + 2;
+      c.stick.y = HoldPitch(f, std::clamp(-3.0f + 0.15f * (wanted - f.position.y) - 0.6f * (f.velocity.y + kGlide * f.speed), -10.0f, 8.0f));
+      c.throttle = std::clamp(0.35f + 0.08f * (kApproachSpeed - f.speed), 0.0f, 1.0f);
+      if (height < kFlareHeight + 2 || f.onGround) landing_ = Landing::Flare;
+      break;
+    }
+    case Landing::Flare:
+      c.throttle = 0;
+      c.stick.x = TurnTo(f, HeadingOf(axis), 0.1f);
+      c.stick.y = HoldPitch(f, std::clamp(3.0f + 3.0f * (-0.8f - f.velocity.y), -2.0f, 8.0f));
+      if (f.onGround) landing_ = Landing::Rollout;
+      break;
+    case Landing::Rollout:
+      c.throttle = 0;
+      c.stick.x = std::clamp(3.0f * Wrap(HeadingOf(axis) - f.heading), -0.3f, 0.3f);
+      break;
+  }
+}
+
+}  // namespace ail::app

@@ -1,0 +1,66 @@
+#pragma once
+// The autopilot's head: from what a player sees (the current objective, the aircraft's attitude,
+// speed and height, where the targets are) it decides what the hands do this frame. It flies the
+// way a careful player would: take-off roll and climb-out, gear up, flying to waypoints under any
+// altitude ceiling, strafing runs and bomb runs on ground targets, pursuit with a lead on enemy
+// aircraft, and a straight-in approach, flare and roll-out on a runway.
+#include <functional>
+#include <glm/vec3.hpp>
+
+#include "app/autopilot/Hands.h"
+
+namespace ail {
+class Airplane;
+class GameObject;
+struct Objective;
+}  // namespace ail
+
+namespace ail::app {
+
+class Pilot {
+ public:
+  // Height of the ground (or the sea) below a point.
+  using GroundHeight = std::function<float(const glm::vec3&)>;
+
+  HandsCommand Fly(const GameControl& gc, const Airplane& plane, const GroundHeight& ground);
+
+ private:
+  // One frame's reading of the instruments.
+  struct Flight {
+    glm::vec3 position, velocity, forward, right;
+    glm::vec3 angularVelocity;
+    float speed = 0;    // m/s along the nose
+    float pitch = 0;    // degrees, + nose up
+    float bank = 0;     // radians, + right wing down
+    float heading = 0;  // radians from +z towards +x
+    float height = 0;   // m above the ground below
+    bool onGround = false;
+  };
+  enum class Run { Approach, Dive, Extend };
+  enum class Landing { Downwind, Final, Flare, Rollout };
+
+  void Cruise(const Flight& f, const GameControl& gc, HandsCommand& c);
+  void FlyTo(const Flight& f, glm::vec3 goal, float ceiling, HandsCommand& c);
+  void TakeOff(const Flight& f, HandsCommand& c);
+  void Attack(const Flight& f, const Airplane& plane, const GameObject& target, const GroundHeight& ground, HandsCommand& c);
+  void Strafe(const Flight& f, glm::vec3 target, float groundY, HandsCommand& c);
+  void Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float groundY, HandsCommand& c);
+  void Pursue(const Flight& f, const GameObject& target, HandsCommand& c);
+  void Land(const Flight& f, const GameObject& field, HandsCommand& c);
+
+  // Sideways stick towards a heading (radians), at most `maxStick` of its travel.
+  static float TurnTo(const Flight& f, float heading, float maxStick = 1.0f);
+  static float HoldPitch(const Flight& f, float degrees);
+  static float HoldAltitude(const Flight& f, float y);
+  static void AimAt(const Flight& f, glm::vec3 point, HandsCommand& c);
+
+  Run run_ = Run::Approach;
+  Landing landing_ = Landing::Downwind;
+  int objective_ = -1;  // the objective the run and landing phases belong to
+  float runwayHeading_ = 0;
+  bool rolling_ = false;  // a take-off roll has begun
+  int gearWait_ = 0;      // frames before the gear button may be tapped again
+  int bombWait_ = 0;
+};
+
+}  // namespace ail::app
