@@ -14,6 +14,7 @@ namespace {
 constexpr glm::vec3 kWorldUp{0, 1, 0};
 constexpr float kSlotSide = 50, kSlotBack = 50, kLookAhead = 100;  // m
 constexpr float kThrottleGain = 0.0005f, kMaxThrottleStep = 0.02f;  // per m of slot ahead, per step
+constexpr float kClosingGain = 0.005f;  // per m/s the leader pulls away, per step
 constexpr float kMinThrottle = 0.4f;
 constexpr float kSteer = 3, kMaxPitch = 0.3f;
 constexpr float kPullUpHeight = 400;  // m
@@ -35,7 +36,11 @@ void Airplane::WingmanControl() {
   mag = glm::dot(wpv, f.forward);  // how far ahead of the aircraft the slot is
   wpv += kLookAhead * leadForward;
   const glm::vec3 w = ai::Direction(wpv, leadForward);
-  throttle = std::clamp(throttle + std::clamp(kThrottleGain * mag, -kMaxThrottleStep, kMaxThrottleStep), kMinThrottle, 1.0f);
+  // The closing speed damps the throttle: on the slot distance alone the wingman surges 100 m and
+  // more past the slot and back, across the leader's path.
+  const float closing = glm::dot(ai::VelocityOf(*lead) - f.velocity, f.forward);
+  const float change = kThrottleGain * mag + kClosingGain * closing;
+  throttle = std::clamp(throttle + std::clamp(change, -kMaxThrottleStep, kMaxThrottleStep), kMinThrottle, 1.0f);
   joystick.x = std::clamp(-kSteer * glm::dot(f.left, w), -ai_strenthR, ai_strenthR);
   if (height > kPullUpHeight) {
     joystick.y = std::clamp(-kSteer * glm::dot(f.up, w), -kMaxPitch, kMaxPitch);

@@ -1,0 +1,52 @@
+// The training campaign flown end to end by the autopilot: the mission scene stepped headless as
+// the game runs it, the real flight model, the aircraft reading the simulated device through the
+// input state. Each mission completes, pays its reward and opens the next one in the save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/MissionCommand.h"
+#include "data/GameData.h"
+#include "platform/device/TempDir.h"
+
+namespace ail::app {
+namespace {
+
+struct Flight {
+  int mission;
+  int64_t reward;  // the catalogue's fund reward (training missions 3 and 4 add a bonus for health)
+};
+
+class AutopilotRun : public ::testing::TestWithParam<Flight> {
+ protected:
+  void SetUp() override { GameData::gameSave.reset(); }
+  void TearDown() override { GameData::gameSave.reset(); }
+  Options Headless() {
+    Options o;
+    o.headless = true;
+    o.seconds = 420;
+    o.assets = (std::filesystem::path(AILERON_SOURCE_DIR) / "assets").string();
+    o.dataDir = (dir_ / "data").string();
+    return o;
+  }
+  test::TempDir dir_;
+};
+
+TEST_P(AutopilotRun, CompletesTheTrainingMissionAndOpensTheNext) {
+  const Flight f = GetParam();
+  MissionChoice choice{.mode = 0, .index = f.mission, .plane = 4, .autopilot = true};
+  ASSERT_EQ(RunMission(Headless(), choice), 0);
+  ASSERT_TRUE(GameData::gameSave);
+  const GAMESAVE& save = *GameData::gameSave;
+  const std::vector<int32_t>& states = save.campaignSave.at(0).missionState;
+  EXPECT_EQ(states.at(static_cast<size_t>(f.mission)), 1) << "mission " << f.mission << " not completed";
+  EXPECT_EQ(states.at(static_cast<size_t>(f.mission) + 1), 0) << "mission " << f.mission + 1 << " not opened";
+  EXPECT_GE(save.funds, 20000 + f.reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Training, AutopilotRun,
+                         ::testing::Values(Flight{0, 1000}, Flight{2, 1500}, Flight{3, 2000}, Flight{4, 2000}),
+                         [](const auto& info) { return "Mission" + std::to_string(info.param.mission); });
+
+}  // namespace
+}  // namespace ail::app
