@@ -198,6 +198,7 @@ void Airplane::OnSceneStart() {
       }
     }
     replay_i = 0;
+    replay.assign(static_cast<size_t>(std::max(ReplayMax, 0)), PlaneControl{});  // no allocation while flying
     if (GCtrl && GCtrl->isReplay) LoadReplay();
   }
   if (isAI && ai_state == ai_state::kChase && !enemy && GCtrl)

@@ -9,13 +9,11 @@
 // along it: about right the nose goes down, about forward the right wing rises, about up the nose
 // turns right. Steps are physics steps of 1/30 s.
 //
-// Operations that later work fills in are virtual and, for now, do nothing: ReplayControl,
-// RecordControl, SaveReplay and LoadReplay.
-//
 // The file is split by section: Airplane.cpp (fields, set-up, specification, sound),
 // AirplaneGear.cpp, AirplaneStep.cpp (flight model), AirplaneControl.cpp (player and fallbacks),
 // AirplaneDamage.cpp (death, crashes, respawn, clearance and shadow), AirplaneWeapons.cpp (guns,
-// secondary weapons, reload and the aim marker), ai/ (the AI pilot's behaviours).
+// secondary weapons, reload and the aim marker), ai/ (the AI pilot's behaviours), replay/ (the
+// recorded flight).
 #include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -23,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "aircraft/replay/PlaneControl.h"
 #include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
@@ -168,6 +167,7 @@ class Airplane : public Target {
   float mag = 0;
   int takeoffDelay = 0, bombingCount = 0, evadeCount = 0, rebornCount = 0;
   int replay_i = 0, total_i = 0, ReplayMax = 108000;
+  std::vector<PlaneControl> replay;  // the player's: ReplayMax records, made at scene start
 
   // ---- specification ----
   virtual void InitSpec(float spec0, float spec1, float spec2, float spec3);
@@ -189,11 +189,15 @@ class Airplane : public Target {
   virtual void GunCycle();
   virtual void ReleaseWeapons();
 
-  // ---- later work (no effect yet) ----
-  virtual void RecordControl() {}
-  virtual void ReplayControl() {}
-  virtual void SaveReplay() {}
-  virtual void LoadReplay() {}
+  // ---- the recorded flight (aircraft/replay/) ----
+  // Keeps this step's control state at `replay_i` (a normal run of the player's aircraft).
+  virtual void RecordControl();
+  // A replay's control source: record `replay_i`, in step with the recording.
+  virtual void ReplayControl();
+  // Writes records 0 .. replay_i - 1 to "/Replay.dat" of the data folder.
+  virtual void SaveReplay();
+  // Reads "/Replay.dat" into `replay`; a missing or bad file is reported and plays nothing.
+  virtual void LoadReplay();
 
   // ---- AI pilot (aircraft/ai/, one behaviour per file; chosen by ai_state in UpdateControl) ----
   virtual void SelectEnemy();
