@@ -57,12 +57,12 @@ void ReadKeys(GameControl& gc, Airplane& plane, float dt) {
 
 std::optional<FlyOptions> TakeFlyOptions(std::vector<std::string>& args, std::string& error) {
   FlyOptions fly;
-  bool any = false, flying = false;
+  bool flying = false;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--air") {
-      fly.air = any = true;
+      fly.air = true;
     } else if (a == "--fly" || a == "--controls" || a == "--telemetry") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = a + (a == "--fly" ? " needs an aircraft number or name" : " needs a path");
@@ -71,13 +71,15 @@ std::optional<FlyOptions> TakeFlyOptions(std::vector<std::string>& args, std::st
       const std::string& v = args[++i];
       if (a == "--fly") fly.plane = v, flying = true;
       else (a == "--controls" ? fly.controls : fly.telemetry) = v;
-      any = true;
     } else {
       rest.push_back(a);
     }
   }
-  if (any && !flying) error = "--air, --controls and --telemetry go with --fly";
-  if (!flying) return std::nullopt;
+  if (!flying) {
+    // Without --fly, --telemetry is the mission's (TakeMissionOption).
+    if (fly.air || fly.controls) error = "--air and --controls go with --fly";
+    return std::nullopt;
+  }
   args = std::move(rest);
   return fly;
 }

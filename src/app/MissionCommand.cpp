@@ -4,12 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
+#include "aircraft/Airplane.h"
 #include "app/Session.h"
 #include "app/autopilot/Autopilot.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
+#include "devtools/fly/Telemetry.h"
+#include "devtools/fly/TelemetryRecorder.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
 #include "platform/core/Engine.h"
@@ -40,6 +45,24 @@ bool ParseWhole(std::string_view text, int& out) {
 int CampaignMissions(int mode) {
   if (mode < 0 || static_cast<size_t>(mode) >= GameData::campaignData.size()) return 0;
   return static_cast<int>(GameData::campaignData[static_cast<size_t>(mode)].missionData.size());
+}
+// A replay runs the mission last written to the settings again, with "Replay" = 1; `choice`
+// takes that mission's mode and index for the summary line.
+bool PrepareReplay(MissionChoice& choice, std::string& error) {
+  SettingsStore& s = device().settings;
+  if (!s.HasKey(keys::kGameMode.name)) {
+    error = "--replay: no mission has been flown with this data folder yet";
+    return false;
+  }
+  if (!std::filesystem::exists(device().dataDir / replay_file::kName)) {
+    error = "--replay: no recorded flight (" + (device().dataDir / replay_file::kName).string() + ")";
+    return false;
+  }
+  choice.mode = keys::Get(s, keys::kGameMode);
+  const bool campaign = game_mode::IsCampaign(choice.mode);
+  choice.index = campaign ? keys::Get(s, keys::kMissionID[static_cast<size_t>(choice.mode)], 0) : keys::Get(s, keys::kMapID);
+  keys::Set(s, keys::kReplay, 1);
+  return true;
 }
 }  // namespace
 
@@ -79,10 +102,19 @@ std::optional<MissionChoice> ParseMissionChoice(const std::string& text, std::st
 std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, std::string& error) {
   std::optional<MissionChoice> choice;
   std::vector<std::string> rest;
-  bool autopilot = false;
+  bool autopilot = false, replay = false;
+  std::optional<std::string> telemetry;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--autopilot") {
-      autopilot = true;
+    if (args[i] == "--autopilot" || args[i] == "--replay") {
+      (args[i] == "--replay" ? replay : autopilot) = true;
+      continue;
+    }
+    if (args[i] == "--telemetry") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = "--telemetry needs a path";
+        return std::nullopt;
+      }
+      telemetry = args[++i];
       continue;
     }
     if (args[i] != "--mission") {
@@ -96,12 +128,22 @@ std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, s
     choice = ParseMissionChoice(args[++i], error);
     if (!choice) return std::nullopt;
   }
-  if (autopilot && !choice) {
+  if (replay && choice) {
+    error = "--replay plays the last mission flown: give it without --mission";
+    return std::nullopt;
+  }
+  if (replay) choice = MissionChoice{.replay = true};
+  if (autopilot && (!choice || replay)) {
     error = "--autopilot flies a mission: give --mission MODE:INDEX too";
+    return std::nullopt;
+  }
+  if (telemetry && !choice) {
+    error = "--telemetry goes with --fly, --mission or --replay";
     return std::nullopt;
   }
   if (choice) {
     choice->autopilot = autopilot;
+    choice->telemetry = telemetry;
     args = std::move(rest);
   }
   return choice;
@@ -111,7 +153,9 @@ const char* MissionUsageText() {
   return "  --mission MODE:INDEX[:PLANE]  start a mission as the menu does: MODE 0, 1, 2 (campaign,\n"
          "                          INDEX its mission), 10 survival or 20 free flight (INDEX the\n"
          "                          theatre); PLANE 0..13, default the last chosen\n"
-         "  --autopilot             with --mission: the autopilot flies it through the touch controls\n";
+         "  --autopilot             with --mission: the autopilot flies it through the touch controls\n"
+         "  --replay                the last mission again, played back from its recording\n"
+         "  --telemetry FILE        with --mission or --replay: one CSV line per physics step\n";
 }
 
 void WriteMissionChoice(const MissionChoice& choice) {
@@ -160,13 +204,29 @@ int RunMission(const Options& options, const MissionChoice& choice) {
     return Fail(2, "--mission: campaign " + std::to_string(choice.mode) + " has " +
                        std::to_string(CampaignMissions(choice.mode)) + " missions, 0 to " +
                        std::to_string(CampaignMissions(choice.mode) - 1));
-  WriteMissionChoice(choice);
+  MissionChoice flown = choice;
+  if (!choice.replay) WriteMissionChoice(choice);
+  else if (!PrepareReplay(flown, error)) return Fail(2, error);
+  std::ofstream telemetry;
+  if (choice.telemetry) {
+    telemetry.open(*choice.telemetry, std::ios::trunc);
+    if (!telemetry) return Fail(1, "cannot write " + *choice.telemetry);
+    telemetry << Telemetry::Header() << '\n';
+  }
   const int64_t funds = GameData::gameSave ? GameData::gameSave->funds : 0;
   const int64_t diamonds = GameData::gameSave ? GameData::gameSave->diamonds : 0;
   Autopilot autopilot;
   if (choice.autopilot) session->hands = [&](InputState& input) { autopilot.Feed(engine, input); };
   engine.LoadScene(kMissionScene);
-  if (windowed) return RunWindowed(*session, options);
+  if (choice.telemetry) {
+    GameControl* gc = engine.FindObjectOfType<GameControl>();
+    Airplane* player = gc ? gc->player.get() : nullptr;
+    if (!player) return Fail(1, "the mission did not start: no aircraft for the telemetry");
+    auto* recorder = engine.CreateObject("Telemetry")->AddComponent<TelemetryRecorder>();
+    recorder->plane = player;
+    recorder->out = &telemetry;
+  }
+  if (windowed) return RunWindowed(*session, options, options.input ? &script : nullptr);
 
   const long long steps =
       options.steps ? *options.steps : std::llround(options.seconds.value_or(kDefaultSeconds) * Time::kStepsPerSecond);
@@ -180,12 +240,19 @@ int RunMission(const Options& options, const MissionChoice& choice) {
   }
   const uint64_t ran = engine.time().stepCount - first;
   const int state = gc ? gc->gameState : game_state::kNone;
+  // The recording stays for --replay, as the end screen's button would leave it.
+  if (gc && !gc->isReplay)
+    if (Airplane* player = gc->player.get()) player->SaveReplay();
+  if (choice.telemetry) {
+    telemetry.close();
+    if (!telemetry) return Fail(1, "writing " + *choice.telemetry + " failed (the telemetry is incomplete)");
+  }
   std::string outcome = state == game_state::kComplete ? "complete" : state == game_state::kFailed ? "failed" : "running";
   if (state == game_state::kFailed && !gc->failReason.empty()) outcome += " (" + gc->failReason + ")";
   const int64_t fundsNow = GameData::gameSave ? GameData::gameSave->funds : funds;
   const int64_t diamondsNow = GameData::gameSave ? GameData::gameSave->diamonds : diamonds;
-  std::printf("mission %d:%d: %s after %llu steps (%.1f s), gameState %d, funds %+lld, diamonds %+lld\n", choice.mode,
-              choice.index, outcome.c_str(), static_cast<unsigned long long>(ran),
+  std::printf("%s %d:%d: %s after %llu steps (%.1f s), gameState %d, funds %+lld, diamonds %+lld\n",
+              choice.replay ? "replay of mission" : "mission", flown.mode, flown.index, outcome.c_str(), static_cast<unsigned long long>(ran),
               static_cast<double>(ran) / Time::kStepsPerSecond, state, static_cast<long long>(fundsNow - funds),
               static_cast<long long>(diamondsNow - diamonds));
   return 0;

@@ -17,10 +17,15 @@ struct MissionChoice {
   int index = 0;
   std::optional<int> plane;
   bool autopilot = false;  // --autopilot: the autopilot flies it (app/autopilot/Autopilot.h)
+  // --replay: the last mission again, played back from its recording ("/Replay.dat"), as the end
+  // screen's "Replay" does; mode, index and aircraft are the settings' of that mission.
+  bool replay = false;
+  std::optional<std::string> telemetry;  // --telemetry FILE: one CSV line per step of the player's aircraft
 };
 
-// Takes --mission with its value, and --autopilot, out of `args`, leaving the rest for ParseOptions. nullopt
-// without --mission; on a mistake nullopt with `error` set.
+// Takes --mission with its value, --replay, --autopilot and --telemetry with its value out of
+// `args`, leaving the rest for ParseOptions. nullopt without --mission or --replay; on a mistake
+// nullopt with `error` set.
 std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, std::string& error);
 // "MODE:INDEX[:PLANE]"; nullopt with `error` set when it is not one.
 std::optional<MissionChoice> ParseMissionChoice(const std::string& text, std::string& error);

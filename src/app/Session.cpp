@@ -36,7 +36,12 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
 
   std::unique_ptr<RenderBackend> backend;
   if (windowed) {
-    s->window_ = Window::Open(WindowOptions{}, error);
+    WindowOptions shape;
+    if (options.window) {
+      shape.width = options.window->x;
+      shape.height = options.window->y;
+    }
+    s->window_ = Window::Open(shape, error);
     if (!s->window_) return nullptr;
     Window* window = s->window_.get();
     auto gl = GlBackend::Create([window] { return window->drawableSize(); }, window->isGles(), error);
@@ -75,9 +80,9 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   return s;
 }
 
-bool Session::RunWindowFrame() {
+bool Session::RunWindowFrame(InputScript* script, bool fixedStep) {
   const auto now = std::chrono::steady_clock::now();
-  const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+  const float dt = fixedStep ? Time::kStep : std::chrono::duration<float>(now - lastFrame_).count();
   lastFrame_ = now;
 
   input_->BeginFrame();
@@ -85,6 +90,7 @@ bool Session::RunWindowFrame() {
   const glm::ivec2 size = window_->drawableSize();
   if (events.resized) input_->SetWindowSize(size.x, size.y);
   if (events.debugOverlayToggled) renderer_->debugOverlay().Toggle();
+  if (script) script->PlayUntil(Input::state(), engine_.time().realtimeSinceStartup + dt);
   if (hands) hands(Input::state());
   input_->EndFrame(dt);
 
@@ -113,11 +119,14 @@ void Session::RunHeadlessFrame(InputScript* script) {
   engine_.RunFrame(Time::kStep);
 }
 
-int RunWindowed(Session& session, const Options& options) {
+int RunWindowed(Session& session, const Options& options, InputScript* script) {
   const int frames = options.frames.value_or(60);
+  // A screenshot run steps one physics step a frame, so frame N shows the same moment of the game
+  // (and of an input script) however fast the machine draws.
+  const bool fixedStep = options.screenshot.has_value();
   for (int frame = 0;; ++frame) {
     if (options.screenshot && frame == frames - 1) session.renderer().RequestScreenshot(*options.screenshot);
-    if (!session.RunWindowFrame()) return 0;
+    if (!session.RunWindowFrame(script, fixedStep)) return 0;
     if (options.screenshot && frame >= frames - 1) {
       const std::string& problem = session.renderer().screenshotError();
       if (!problem.empty()) {

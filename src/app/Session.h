@@ -42,9 +42,10 @@ class Session {
   ui::UiSystem& ui() { return *ui_; }
   Window* window() { return window_.get(); }
 
-  // Windowed: polls events, runs one frame of the engine with the wall time since the last one and
-  // presents it. Returns false once the window was asked to close.
-  bool RunWindowFrame();
+  // Windowed: polls events, runs one frame of the engine with the wall time since the last one (or
+  // exactly one physics step with `fixedStep`) and presents it; `script` adds its timed input to
+  // the real one. Returns false once the window was asked to close.
+  bool RunWindowFrame(InputScript* script = nullptr, bool fixedStep = false);
   // One more source of input each frame, after the device and any script and before the frame
   // runs: the autopilot's hands.
   std::function<void(InputState&)> hands;
@@ -66,6 +67,6 @@ class Session {
 
 // Runs the windowed game (or a viewer) until the window closes; with --screenshot, renders
 // --frames frames (default 60), writes the last as PNG and exits.
-int RunWindowed(Session& session, const Options& options);
+int RunWindowed(Session& session, const Options& options, InputScript* script = nullptr);
 
 }  // namespace ail::app

@@ -15,6 +15,7 @@
 #include "app/StatsCommand.h"
 #include "app/Startup.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputScript.h"
 
 int main(int argc, char** argv) {
   using namespace ail::app;
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     ail::LogError("aileron", "{}", error);
     return 2;
   }
+  ail::InputScript script;
+  if (options->input && !ail::InputScript::Load(*options->input, script, error)) {
+    ail::LogError("aileron", "{}", error);
+    return 2;
+  }
   session->engine().LoadScene(scene);
-  return RunWindowed(*session, *options);
+  return RunWindowed(*session, *options, options->input ? &script : nullptr);
 }
