@@ -1,5 +1,6 @@
 #include "ground/Bridge.h"
 
+#include "ground/SeaLayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
@@ -25,6 +26,11 @@ AIL_REGISTER_COMPONENT(Bridge, Target) {
 void Bridge::OnCreate() {
   Target::OnCreate();
   body_ = GetComponent<Rigidbody>();
+}
+
+void Bridge::OnSceneStart() {
+  Target::OnSceneStart();
+  StandOnHullLayer(gameObject());
 }
 
 void Bridge::Explode() {

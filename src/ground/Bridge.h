@@ -25,6 +25,7 @@ class Bridge : public Target {
   void Explode() override;
 
   void OnCreate() override;
+  void OnSceneStart() override;
   void OnStep() override;
 
  private:

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "ground/Circuit.h"
+#include "ground/SeaLayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -84,6 +85,7 @@ void TargetShip::OnSceneStart() {
       fadeMats.back() = renderer->material;
     }
   }
+  StandOnHullLayer(gameObject());
   SetSimulated(!isKinematic);
 }
 

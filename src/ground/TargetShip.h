@@ -9,8 +9,8 @@
 // `collisions` with exactly three entries: [0] the detailed hull used while kinematic, [1] and [2]
 // the convex parts used while simulated.
 //
-// The sea surface holds nothing up (a trigger tagged "water"): the ship floats by its own forces,
-// so its body does not use gravity.
+// The ship floats by its own forces (its body does not use gravity) and passes through the sea's
+// surface collider: at scene start its colliders go to the hull layer (ground/SeaLayer.h).
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>

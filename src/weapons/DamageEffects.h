@@ -16,7 +16,8 @@ class Target;
 struct ObjectTemplate;
 
 // What bombs and rockets detonate on, and what bullets strike.
-constexpr uint32_t kImpactMask = layer::Bit(layer::kWater) | layer::Bit(layer::kGround) | layer::Bit(layer::kPlayer);
+constexpr uint32_t kImpactMask = layer::Bit(layer::kWater) | layer::Bit(layer::kGround) | layer::Bit(layer::kPlayer) |
+                                 layer::Bit(layer::kHull);
 constexpr uint32_t kBulletMask = layer::Bit(layer::kDefault) | kImpactMask;
 
 // The x scale of the HUD's enemy health bar (`ui_eblood`); nothing without a controller or bar.

@@ -10,7 +10,7 @@ namespace {
 class Bridges : public ::testing::Test, public GroundScene {};
 
 TEST_F(Bridges, AWreckFallsIsSlowedByTheWaterAndRestsBelowTwoMetresForGood) {
-  TriggerSea();
+  Sea();
   GameObject* o = engine.CreateObject("Bridge");
   o->transform().SetPosition({0, 30, 0});
   GameObject* intact = engine.CreateObject("Intact", &o->transform());

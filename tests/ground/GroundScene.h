@@ -1,6 +1,6 @@
 #pragma once
-// The combat scene with what ground forces need: a sea surface that holds nothing up (a trigger
-// tagged "water", as in the game's scenes), circuits, and bodies for vehicles and ships.
+// The combat scene with what ground forces need: the player's aircraft, circuits, and bodies for
+// vehicles and ships. Its sea (Sea()) is solid, as the theatres' is.
 #include <glm/vec3.hpp>
 #include <initializer_list>
 #include <memory>
@@ -22,11 +22,6 @@ struct GroundScene : CombatScene {
     gc->player = player;
   }
 
-  GameObject* TriggerSea() {
-    GameObject* sea = Box("Sea", {0, -1, 0}, {4000, 2, 4000}, 4, "water");
-    sea->GetComponent<BoxCollider>()->SetIsTrigger(true);
-    return sea;
-  }
   // A circuit through `points` (world coordinates), stored as circuit meshes are modelled.
   static std::shared_ptr<Mesh> Circuit(std::initializer_list<glm::vec3> points) {
     auto mesh = std::make_shared<Mesh>();

@@ -58,7 +58,7 @@ class Ships : public ::testing::Test, public GroundScene {
 TEST_F(Ships, ASunkShipListsRollsFadesAndIsGoneFortySecondsAfterTheHit) {
   struct Case { bool kinematic; bool threeColliders; };
   for (Case c : {Case{false, false}, Case{true, true}}) {
-    TriggerSea();
+    Sea();
     TargetShip* ship = Ship({0, 0, 0}, c.kinematic, c.threeColliders);
     TargetShip* other = Ship({200, 0, 0}, false, false);
     ship->addForce.z = 0.3f;
@@ -102,7 +102,7 @@ TEST_F(Ships, ASunkShipListsRollsFadesAndIsGoneFortySecondsAfterTheHit) {
 
 // Salvos go from muzzle to muzzle in order, 20 to 145 steps apart, the first within 5 to 60.
 TEST_F(Ships, TheGunsFireInTurnAtIrregularIntervalsWhileAlive) {
-  TriggerSea();
+  Sea();
   TargetShip* ship = Ship({0, 0, 0}, true, false);
   for (int k = 0; k < 3; ++k) ship->canons.push_back(engine.CreateObject("Muzzle" + std::to_string(k)));
   ship->canonExp = Effect("Salvo");

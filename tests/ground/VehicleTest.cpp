@@ -132,7 +132,7 @@ TEST_F(Vehicles, AHardCollisionBlowsACarUpAndAScrapeDoesNot) {
 }
 
 TEST_F(Vehicles, AShipGivenADriveStartsAtFortyTimesItAndKeepsToSeaLevel) {
-  TriggerSea();
+  Sea();
   auto* ship = Body<TargetShip>("Ship", {0, 3, 0}, 90, {10, 6, 60}, 1e6f, false);
   ship->addForce = {0, 0, 0.5f};
   Steps(1);
