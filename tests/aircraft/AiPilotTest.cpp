@@ -13,6 +13,8 @@
 #include "aircraft/GearState.h"
 #include "aircraft/ai/SubState.h"
 #include "data/SecondaryWeapon.h"
+#include "ground/AntiAir.h"
+#include "mission/Objective.h"
 #include "platform/core/Template.h"
 
 namespace ail {
@@ -310,6 +312,72 @@ INSTANTIATE_TEST_SUITE_P(Leaders, WingmanTest,
                                            FormationCase{"TurningRight", 0.1f, {30, 30, 30}},
                                            FormationCase{"TurningLeft", -0.1f, {30, 30, 30}}),
                          [](const ::testing::TestParamInfo<FormationCase>& info) { return std::string(info.param.name); });
+
+// ---- break -----------------------------------------------------------------------------------
+
+TEST_F(AiPilotTest, BreakPatrolsOutTheDelayHoldsTheBreakVector151StepsThenChases) {
+  Airplane* player = AddPlayer({0, kAltitude, 1500}, 0, 70);
+  Airplane* a = Add({0, kAltitude, -1000}, 0, 70, ai_state::kBreak);
+  ASSERT_TRUE(player && a);
+  a->waypoint = {AddPoint({0, kAltitude, 0}, 70)};
+  a->takeoffDelay = 30;
+  a->breakVector = {0.3f, -0.2f, 0};
+  a->next_state = ai_state::kChase;
+  Step(30);
+  ASSERT_EQ(a->takeoffDelay, 0);
+  for (int k = 0; k < 150; ++k) {
+    Step();
+    ASSERT_EQ(glm::vec2(a->joystick), glm::vec2(a->breakVector)) << "break step " << k;  // z shows the turn
+    ASSERT_EQ(a->ai_state, ai_state::kBreak) << "break step " << k;
+  }
+  Step();
+  EXPECT_EQ(a->ai_state, ai_state::kChase) << "after the 151st step on the break vector";
+  EXPECT_TRUE(a->enemy == &player->gameObject());
+  EXPECT_EQ(a->takeoffDelay, 0);
+}
+
+// ---- the player's gunners --------------------------------------------------------------------
+
+TEST_F(AiPilotTest, PlayerGunnersTrainOnTheNearestLiveEnemyWithin1000mDuringADestroyObjective) {
+  Airplane* player = AddPlayer({0, kAltitude, 0}, 0, 70);
+  ASSERT_TRUE(player);
+  player->isAI = false;
+  player->isTurret = true;
+  for (int k = 0; k < 2; ++k) {
+    auto* gunner = fight.engine.CreateObject("Gunner", &player->transform())->AddComponent<AntiAir>();
+    gunner->self = player;
+    player->antiAir.emplace_back(gunner);
+  }
+  Airplane* far = Add({0, kAltitude, 1500}, 0, 70, -1);
+  Airplane* near = Add({100, kAltitude, 600}, 0, 70, -1);
+  Airplane* wreck = Add({-100, kAltitude, 200}, 0, 70, -1);
+  ASSERT_TRUE(far && near && wreck);
+  wreck->isDead = true;
+  Objective flyTo, destroy;
+  flyTo.type = objective_type::kFlyTo;
+  destroy.type = objective_type::kDestroy;
+  flyTo.enemy = destroy.enemy = {&far->gameObject(), &near->gameObject(), &wreck->gameObject()};
+  fight.control->objectives = {flyTo, destroy};
+  auto gunnersOn = [&](const Airplane* a) {
+    for (const Ref<AntiAir>& g : player->antiAir)
+      if (!(g->enemy == &a->gameObject())) return false;
+    return true;
+  };
+
+  Step();
+  EXPECT_FALSE(player->enemy) << "no choice outside a destroy objective";
+  fight.control->obj_index = 1;
+  Step();
+  EXPECT_TRUE(player->enemy == &near->gameObject()) << "the nearest live enemy";
+  EXPECT_TRUE(gunnersOn(near));
+  near->transform().SetPosition(player->transform().position() + glm::vec3(0, 0, 1200));
+  Step();
+  EXPECT_TRUE(gunnersOn(near)) << "none within 1000 m: the last choice stays";
+  far->transform().SetPosition(player->transform().position() + glm::vec3(0, 0, 900));
+  Step();
+  EXPECT_TRUE(player->enemy == &far->gameObject());
+  EXPECT_TRUE(gunnersOn(far));
+}
 
 
 }  // namespace
