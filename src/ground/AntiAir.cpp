@@ -50,6 +50,8 @@ void AntiAir::OnSceneStart() {
   source->volume = kVolume;
   GAudio = source;
 
+  // A gun placed before the controller was made finds it now.
+  if (!GCtrl) GCtrl = engine().FindObjectOfType<GameControl>();
   Target* carrier = self.get();
   if (GameControl* gc = GCtrl.get(); gc && !enemy && !(carrier && &carrier->gameObject() == gc->playerObject()))
     enemy = gc->playerObject();

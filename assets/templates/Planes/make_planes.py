@@ -173,10 +173,7 @@ def body_model(p, hull_h):
     for x in fin_x:
         out.append(shape("wing", (x, W * 0.3, -0.44 * L), (0, 0, 90), main, root=0.1 * L, tip=0.05 * L,
                          span=0.09 * L + (0.6 if heavy else 0), thickness=0.1, sweep=20))
-    if p["kind"] == "hover":  # tilting rotor pods on the wing tips; the rotors are parts of their own
-        for x in p["engines"]:
-            out.append(shape("cylinder", (x, 0.3, wing_z), (0, 0, 0), accent, radius=0.6, height=2.2))
-    else:  # engine nacelles and spinners; the propellers are parts of their own
+    if p["kind"] != "hover":  # engine nacelles and spinners (a hover type's pods are parts that tilt)
         for x in p["engines"]:
             z = 0.5 * L if x == 0 else wing_z + 0.6 * chord
             if x != 0:
@@ -188,13 +185,24 @@ def body_model(p, hull_h):
             out.append(shape("cylinder", (x, -1.6, 0.1), (90, 0, 0), accent, radius=0.35, height=L * 0.6))
             out.append(shape("box", (x, -0.95, 0.6), (0, 0, 0), dark, size=(0.12, 1.1, 0.12)))
             out.append(shape("box", (x, -0.95, -0.9), (0, 0, 0), dark, size=(0.12, 1.1, 0.12)))
-    for g in p.get("gunner", []):
-        out.append(shape("sphere", g, (0, 0, 0), glass, radius=0.55))
     if p["kind"] == "torpedo":
         out.append(shape("cylinder", (0, -W * 0.6, 0.1 * L), (90, 0, 0), dark, radius=0.25, height=4.5))
     if p["kind"] == "bomber":
         out.append(shape("box", (0, -hull_h * 0.2 - W * 0.3, 0), (0, 0, 0), dark, size=(1.2, 0.1, 4.0)))
     return model(*out)
+
+
+def gunner_facing(at):
+    """Euler degrees of a gunner mount: aft from the tail, down from the belly, up and back from
+    behind the wing, straight up from the top."""
+    x, y, z = at
+    if z < -6:
+        return (0, 180, 0)
+    if y < 0:
+        return (90, 0, 0)
+    if z < -1:
+        return (-40, 180, 0)
+    return (-90, 0, 0)
 
 
 def build(index, p):
@@ -265,8 +273,20 @@ def build(index, p):
         children.append(part("Gun%d" % k, g))
         children.append(part("GunFire%d" % k, g, active=False))
     gun_phase = [k % 5 for k in range(len(guns))]
+    pod_tracks_up, pod_tracks_down = [], []
     for k, (at, blade, axis) in enumerate(propeller_hubs(p)):
-        children.append(propeller(n, "Propeller%d" % k, at, blade, axis))
+        if p["kind"] != "hover":
+            children.append(propeller(n, "Propeller%d" % k, at, blade, axis))
+            continue
+        # A rotor pod pivots at the wing tip: rotor up for hovering (gear down), tilted forward
+        # into a propeller for flight (gear up).
+        pod = "Pod%d" % k
+        pivot = (at[0], 0.3, at[2])
+        children.append(part(pod, pivot, components=[model(shape("cylinder", (0, 0, 0), (0, 0, 0), accent, radius=0.6,
+                                                                    height=2.2))],
+                             children=[propeller(n + "/" + pod, "Propeller", (0, at[1] - pivot[1], 0), blade, axis)]))
+        pod_tracks_up.append({"part": ref(n + "/" + pod), "from": [0, 0, 0], "to": [90, 0, 0], "start": 0.0, "end": 2.0})
+        pod_tracks_down.append({"part": ref(n + "/" + pod), "from": [90, 0, 0], "to": [0, 0, 0], "start": 0.0, "end": 2.0})
 
     # Gear struts: each carries its visible wheel; the suspension wheels are separate objects that
     # the gear animation leaves alone.
@@ -294,8 +314,8 @@ def build(index, p):
                           "start": 0.2, "end": 1.8})
         tracks_down.append({"part": ref(n + "/" + strut), "from": v(*fold[k]), "to": [0, 0, 0],
                             "start": 0.2, "end": 1.8})
-    clips = [{"name": "Takeoff", "length": GEAR_CLIP, "tracks": tracks_up},
-             {"name": "Land", "length": GEAR_CLIP, "tracks": tracks_down}]
+    clips = [{"name": "Takeoff", "length": GEAR_CLIP, "tracks": tracks_up + pod_tracks_up},
+             {"name": "Land", "length": GEAR_CLIP, "tracks": tracks_down + pod_tracks_down}]
     if p["kind"] == "bomber":
         children += [part("BayL", (-0.5, -hull_h / 2, 0)), part("BayR", (0.5, -hull_h / 2, 0))]
         clips += [{"name": "Open", "length": 1.0, "tracks": [
@@ -305,9 +325,11 @@ def build(index, p):
                       {"part": ref(n + "/BayL"), "from": [0, 0, -80], "to": [0, 0, 0], "start": 0, "end": 1},
                       {"part": ref(n + "/BayR"), "from": [0, 0, 80], "to": [0, 0, 0], "start": 0, "end": 1}]}]
 
-    # Gunner turret mounts (the turrets themselves are gun emplacements added with the air defence).
+    # Gunner turrets (Ground/GunnerTurret) on their mounts, each facing the middle of its field of fire.
     for k, g in enumerate(p.get("gunner", [])):
-        children.append(part("Turret%d" % k, g))
+        turret = part("Turret%d" % k, g, gunner_facing(g))
+        turret["template"] = "Ground/GunnerTurret"
+        children.append(turret)
 
     children += [part("TrailL", (-0.5 * S, 0, wing_z - 0.3), active=False),
                  part("TrailR", (0.5 * S, 0, wing_z - 0.3), active=False),
@@ -322,7 +344,7 @@ def build(index, p):
 
     a = 2 * (0.8 * SPEC[index][1] + 0.1)
     airplane = {
-        "type": "Airplane",
+        "type": "Xwing" if p["kind"] == "hover" else "Airplane",
         "collisions": colliders,
         "AroneL": ref(n + "/AroneL"), "AroneR": ref(n + "/AroneR"),
         "Rudder": ref(n + "/Rudder"), "Vator": ref(n + "/Vator"), "VatorR": ref(n + "/VatorR"),
@@ -357,6 +379,8 @@ def build(index, p):
         airplane["RudderR"] = ref(n + "/RudderR")
     if p.get("hook"):
         airplane["Hook"] = ref(n + "/Hook")
+    if p.get("gunner"):
+        airplane["antiAir"] = [ref(n + "/Turret%d" % k) for k in range(len(p["gunner"]))]
     airplane.update(p.get("coefficients", {}))
     root = {
         "name": n, "tag": "AirG", "layer": 10,
