@@ -40,7 +40,8 @@ void Sky::OnCreate() {
   const glm::vec4 horizon = fogColor, zenith = zenithColor, ground = groundColor;
   if (!cubeMap)
     cubeMap = std::make_shared<CubeMap>(CubeMap::FromFunction(kCubeSize, [=](const glm::vec3& d) {
-      return d.y >= 0.0f ? glm::mix(horizon, zenith, std::pow(d.y, 0.55f))
+      // Reflections reach the zenith's blue sooner than the sky does, so the sea reads as sea.
+      return d.y >= 0.0f ? glm::mix(horizon * 0.85f, zenith, std::pow(d.y, 0.3f))
                          : glm::mix(horizon, ground, std::pow(-d.y, 0.35f));
     }));
   // The haze is the horizon colour, a little lighter towards the sky above it.

@@ -144,8 +144,8 @@ void Terrain::BuildChunk(int ci, int cj) {
   for (int j = 0; j < j1 - j0; ++j) {
     for (int i = 0; i < w - 1; ++i) {
       const uint32_t a = static_cast<uint32_t>(j * w + i), b = a + 1, c = a + static_cast<uint32_t>(w), d = c + 1;
-      // Counter-clockwise seen from above (+y) in the left-handed world: a, c, b and b, c, d.
-      mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+      // Counter-clockwise seen from above (+y) in the left-handed world: a, b, c and b, d, c.
+      mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
     }
   }
   mesh->CompleteAttributes();

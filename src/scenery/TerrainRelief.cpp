@@ -62,6 +62,8 @@ float FeatureHeight(const TerrainFeature& f, glm::vec2 p, float h, float crest) 
   return h + (std::min(h, f.height) - h) * Smooth(1.2f - d / f.radius);
 }
 
+}  // namespace
+
 // 1 inside the flat, falling to 0 at its margin's edge.
 float FlatWeight(const TerrainFlat& f, glm::vec2 p) {
   const float a = glm::radians(f.angle), c = std::cos(a), s = std::sin(a);
@@ -71,8 +73,6 @@ float FlatWeight(const TerrainFlat& f, glm::vec2 p) {
   const glm::vec2 outside = glm::max(glm::abs(local) - f.size * 0.5f, glm::vec2(0.0f));
   return 1.0f - Smooth(glm::length(outside) / std::max(f.margin, 1.0f));
 }
-
-}  // namespace
 
 std::vector<float> MakeRelief(const TerrainReliefSettings& s) {
   Random random(s.seed);

@@ -47,6 +47,8 @@ struct TerrainReliefSettings {
 
 // samples × samples heights, row by row along +z, centred on the origin.
 std::vector<float> MakeRelief(const TerrainReliefSettings& s);
+// 1 inside the flat, falling to 0 at its margin's edge.
+float FlatWeight(const TerrainFlat& f, glm::vec2 p);
 
 template <>
 struct FieldCodec<TerrainReliefSettings> {

@@ -36,7 +36,7 @@ std::shared_ptr<Mesh> SeaMesh(float size) {
   for (uint32_t j = 0; j < kSeaCells; ++j)
     for (uint32_t i = 0; i < kSeaCells; ++i) {
       const uint32_t a = j * w + i, b = a + 1, c = a + w, d = c + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+      mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
     }
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();

@@ -108,7 +108,9 @@ TEST_P(TheatreScene, ThePlayAreaIsBoundedAndTheSkiesCarryTheirSettings) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Theatres, TheatreScene, ::testing::Values(TheatreCase{"Atoll", {4000, -4000}}),
+INSTANTIATE_TEST_SUITE_P(Theatres, TheatreScene, ::testing::Values(TheatreCase{"Atoll", {4000, -4000}}, TheatreCase{"Channel", {4900, 800}},
+                                           TheatreCase{"Desert", {0, -4950}}, TheatreCase{"Front", {0, -4950}},
+                                           TheatreCase{"Riviera", {0, -4950}}, TheatreCase{"Jungle", {0, -4950}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
