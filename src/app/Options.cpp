@@ -109,6 +109,7 @@ const char* UsageText() {
   return "usage: aileron [options]\n"
          "       aileron save show FILE        print a save file as JSON\n"
          "       aileron save write FILE       write a save file from JSON on standard input\n"
+         "       aileron check-content         load every template, scene and mission and check the authoring rules\n"
          "       aileron stats                 print the local games service's achievements and best scores\n"
          "       aileron catalogue             print the catalogue of aircraft, upgrades, missions and rewards as JSON\n"
          "options:\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CatalogueCommand.h"
+#include "app/CheckContent.h"
 #include "app/FlyCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/MissionCommand.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     return RunSaveCommand({options->command.begin() + 1, options->command.end()});
   if (!options->command.empty() && options->command[0] == "catalogue")
     return RunCatalogueCommand({options->command.begin() + 1, options->command.end()});
+  if (!options->command.empty() && options->command[0] == "check-content")
+    return RunCheckContent(*options, {options->command.begin() + 1, options->command.end()});
   if (!options->command.empty() && options->command[0] == "stats")
     return RunStatsCommand(*options, {options->command.begin() + 1, options->command.end()});
   if (!options->command.empty()) {

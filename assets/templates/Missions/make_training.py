@@ -192,8 +192,9 @@ def dogfight_mission(name):
         marker("Start", (0, 420, -2600)),
         marker("BanditView", (80, 440, -400)),
         marker("Bandit0", (0, 430, -300), (0, 0, 0), template="Planes/Plane0", tag="AirR", layer=0, active=False,
-               components=[{"type": "Airplane", "isAI": True, "ai_state": 3, "ai_strenthR": 0.25,
-                            "ai_initSpeed": 55}]),
+               components=[{"type": "Airplane", "isAI": True, "ai_state": 3, "ai_strenthR": 0.1, "ai_strenthP": 0.05,
+                            "ai_initSpeed": 55, "waypoint": [ref(m, "BanditPatrol")]}]),
+        marker("BanditPatrol", (0, 430, 600), scale=[1, 1, 55]),
     ]
     return m, {"sec_weapon": 0}, objectives, children
 
