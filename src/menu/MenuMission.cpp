@@ -39,17 +39,19 @@ void SetText(const Ref<ui::Text>& label, const std::string& text) {
 
 }  // namespace
 
+MenuControl* MenuMission::Menu() const {
+  // The page is a template placed by the menu scene, so the controller may be found, not set; the
+  // controller opens pages from its own scene start, which can come before this one's.
+  return menuCtrl ? menuCtrl.get() : MenuControl::Instance.get();
+}
+
 int MenuMission::ChosenMission() const {
-  const MenuControl* menu = menuCtrl.get();
+  const MenuControl* menu = Menu();
   if (!menu || menu->gameMode < 0 || menu->gameMode > 2) return 0;
   return menu->missionID[static_cast<size_t>(menu->gameMode)];
 }
 
-void MenuMission::OnSceneStart() {
-  // The page is a template placed by the menu scene, so the controller is found, not referenced.
-  if (!menuCtrl) menuCtrl = MenuControl::Instance;
-  dir = 0;
-}
+void MenuMission::OnSceneStart() { dir = 0; }
 
 void MenuMission::InitMission() {
   UpdateMission(1);
@@ -67,7 +69,7 @@ void MenuMission::UpdateMission(int page) {
       if (GameObject* from = imageCompleted[1].get()) to->SetActive(from->activeSelf());
     return;
   }
-  const MenuControl* menu = menuCtrl.get();
+  const MenuControl* menu = Menu();
   if (!menu || menu->gameMode < 0 || menu->gameMode > 2 || !GameData::gameSave) return;
   const auto campaign = static_cast<size_t>(menu->gameMode);
   const int index = ChosenMission();
@@ -93,7 +95,7 @@ void MenuMission::UpdateMission(int page) {
 }
 
 void MenuMission::OnFrame() {
-  const MenuControl* menu = menuCtrl.get();
+  const MenuControl* menu = Menu();
   ui::RectTransform* visible = pages[0].get();
   if (!menu || menu->menuID != menu_page::kMissions || !visible) return;
   if (dir == 0) {

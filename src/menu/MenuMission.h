@@ -26,7 +26,7 @@ class MenuMission : public Behaviour {
  public:
   static constexpr float kSlide = 1280;  // canvas units a card travels
 
-  Ref<MenuControl> menuCtrl;
+  Ref<MenuControl> menuCtrl;  // none: the live controller
   std::shared_ptr<ui::Sprite> picsLocked;
   std::vector<std::shared_ptr<ui::Sprite>> picsTrain, picsCamp01, picsCamp02;  // by mission index
   int lastMissionID = 0;  // mission shown on card 0
@@ -45,6 +45,7 @@ class MenuMission : public Behaviour {
   void OnFrame() override;
 
  private:
+  MenuControl* Menu() const;
   int ChosenMission() const;
   void Finish();
 };

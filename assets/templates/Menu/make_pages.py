@@ -107,6 +107,7 @@ def price_button(name, pos, act, icon, argument=None, size=(150, 48), color=AMBE
                  node("Price", [rect((20, 0), (-50, 0), (0, 0), (1, 1)), text(22, [0.08, 0.08, 0.08, 1], 4, True)])])
 
 
+CAMPAIGN_PICTURES = ["Menu/splash0", "Menu/splash1", "Menu/splash2"]
 SPEC_NAMES = [("Engine", "引擎"), ("Agility", "机动"), ("Armour", "装甲"), ("Guns", "火力")]
 BAR_SCALE = 300  # canvas units per unit of a specification value
 
@@ -118,7 +119,7 @@ def hangar():
     # The specification panel: four bars, the stage of each, the power value.
     rows = []
     for i, (en, zh) in enumerate(SPEC_NAMES):
-        y = 66 - 44 * i
+        y = 50 - 44 * i
         row = f"Row{i}"
         p.label(f"{root}/Spec/{row}/Name", en, zh)
         p.field("uiSpec", f"{root}/Spec/{row}/Bars/Value")
@@ -131,12 +132,12 @@ def hangar():
                 node("Back", [rect((0, 0), (1, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", BAR_BACK, False)]),
                 node("Next", [rect((0, 0), (0, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", BAR_NEXT, False)]),
                 node("Value", [rect((0, 0), (0, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", AMBER, False)])]),
-            node("Stage", [rect((-14, 0), (90, 30), (1, 0.5), None, (1, 0.5)), text(24, WHITE, 5, True)])]))
+            node("Stage", [rect((-14, 0), (100, 38), (1, 0.5), None, (1, 0.5)), text(34, WHITE, 5, True)])]))
     for r in rows:
         r["children"][1]["scale"] = [BAR_SCALE, 1, 1]
     p.label(f"{root}/Spec/PowerName", "Power", "战力")
     p.field("textPV", f"{root}/Spec/Power")
-    spec = node("Spec", [rect((-330, -215), (560, 220)), image(color=PANEL)], rows + [
+    spec = node("Spec", [rect((-330, -215), (560, 250)), image(color=PANEL)], rows + [
         node("PowerName", [rect((14, -8), (120, 30), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
         node("Power", [rect((-14, -6), (200, 34), (1, 1), None, (1, 1)), text(28, WHITE, 5, True)])])
     p.field("panelSpec", f"{root}/Spec")
@@ -158,7 +159,7 @@ def hangar():
     p.field("textStageTotal", f"{A}/Start/Total")
     start = side_panel("Start", [
         button("Go", (0, -14), (320, 60), "ButtonStart", amin=(0.5, 1), pivot=(0.5, 1), color=GREEN,
-               page=p, path=f"{A}/Start/Go", en="TAKE OFF", zh="起飞"),
+               page=p, path=f"{A}/Start/Go", en="Start", zh="出发"),
         button("Upgrade", (20, 16), (200, 48), "ButtonUpgrade", amin=(0, 0), pivot=(0, 0),
                page=p, path=f"{A}/Start/Upgrade", en="Upgrade", zh="改装"),
         node("NoUpgrade", [rect((20, 16), (200, 48), (0, 0), None, (0, 0)), image(color=[0.3, 0.3, 0.3, 0.8])],
@@ -182,16 +183,16 @@ def hangar():
     training = side_panel("Training", [
         node("Note", [rect((0, -12), (-30, 50), (0, 1), (1, 1), (0.5, 1)), text(18, MUTED, 4, wrap=True)]),
         button("Go", (0, 16), (320, 60), "ButtonStart", amin=(0.5, 0), pivot=(0.5, 0), color=GREEN,
-               page=p, path=f"{A}/Training/Go", en="TAKE OFF", zh="起飞")])
-    p.label(f"{A}/Training/Note", "Training flies a standard aircraft", "训练使用标准配置的飞机")
+               page=p, path=f"{A}/Training/Go", en="Start", zh="出发")])
+    p.label(f"{A}/Training/Note", "Training aircraft", "训练机")
 
     p.field("panelBuy", f"{A}/Buy")
     p.field("textPlanePrice", f"{A}/Buy/Buy/Price")
     buy = side_panel("Buy", [
         node("Caption", [rect((20, -14), (200, 30), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
-        price_button("Buy", (0, 40), "ButtonBuyPlane", "UI/iconCoin", size=(320, 56)),
+        price_button("Buy", (0, 40), "ButtonBuyPlane", "Menu/coin", size=(320, 56)),
         button("Advert", (0, 14), (320, 34), "ButtonFreePlane", amin=(0.5, 0), pivot=(0.5, 0), color=BLUE,
-               page=p, path=f"{A}/Buy/Advert", en="Free with a video", zh="看视频免费获得")], 170)
+               page=p, path=f"{A}/Buy/Advert", en="Free aircraft", zh="免费飞机")], 170)
     buy["children"][1]["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
                                                 "anchoredPosition": [0, 58]})
     p.label(f"{A}/Buy/Caption", "Not in your hangar", "尚未拥有")
@@ -201,7 +202,7 @@ def hangar():
     p.field("textFinishPrice", f"{A}/Delivery/Finish/Price")
     delivery = side_panel("Delivery", [
         node("Time", [rect((0, -16), (-30, 40), (0, 1), (1, 1), (0.5, 1)), text(24, WHITE, 4, True, best=True)]),
-        price_button("Finish", (0, 0), "ButtonBuyFin", "UI/diamond", size=(320, 56), color=BLUE)])
+        price_button("Finish", (0, 0), "ButtonBuyFin", "Menu/gem", size=(320, 56), color=BLUE)])
     delivery["children"][1]["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
                                                      "anchoredPosition": [0, 18]})
     delivery["children"][1]["children"].append(node("Caption", [rect((-14, 0), (120, 0), (1, 0), (1, 1), (1, 0.5)),
@@ -217,14 +218,13 @@ def hangar():
 
     aircraft = node("Aircraft", [fill()], [
         node("Model", [rect((0, -96), (600, 44), (0.5, 1), None, (0.5, 1)), text(34, WHITE, 4, True)]),
-        button("Left", (40, 0), (64, 96), "ButtonLeft", amin=(0, 0.5), pivot=(0, 0.5), color=PANEL_LIGHT,
-               children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])]),
-        button("Right", (-40, 0), (64, 96), "ButtonRight", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
-               children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])]),
+        button("Left", (40, 80), (64, 96), "ButtonLeft", amin=(0, 0.5), pivot=(0, 0.5), color=PANEL_LIGHT,
+               children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/left", AMBER, False, aspect=True)])]),
+        button("Right", (-40, 80), (64, 96), "ButtonRight", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
+               children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/right", AMBER, False, aspect=True)])]),
         node("Dots", [rect((0, 40), (0, 20), (0.5, 0), None, (0.5, 0))]),
         start, visit, training, buy, delivery, info])
     # The left arrow points left.
-    aircraft["children"][1]["children"][0]["rotation"] = [0, 0, 180]
 
     # The upgrade view: one row per value with its clock and the one offer that applies.
     U = f"{root}/Upgrade"
@@ -243,9 +243,9 @@ def hangar():
         urows.append(node(f"Row{i}", [rect((0, 30 - 62 * i), (820, 54)), image(color=PANEL)], [
             node("Name", [rect((18, 0), (140, 40), (0, 0.5), None, (0, 0.5)), text(22, CAPTION, 3)]),
             node("Time", [rect((170, 0), (300, 40), (0, 0.5), None, (0, 0.5)), text(20, WHITE, 3, best=True)]),
-            price_button("Buy", (300, 0), "ButtonBuyUpgrade", "UI/iconCoin", i, (170, 44)),
-            price_button("BuyGold", (300, 0), "ButtonBuyUpgradeGold", "UI/diamond", i, (170, 44), BLUE),
-            price_button("Finish", (300, 0), "ButtonUpgradeFin", "UI/diamond", i, (170, 44), GREEN)]))
+            price_button("Buy", (300, 0), "ButtonBuyUpgrade", "Menu/coin", i, (170, 44)),
+            price_button("BuyGold", (300, 0), "ButtonBuyUpgradeGold", "Menu/gem", i, (170, 44), BLUE),
+            price_button("Finish", (300, 0), "ButtonUpgradeFin", "Menu/gem", i, (170, 44), GREEN)]))
     upgrade = node("Upgrade", [rect((0, -60), (860, 300))], urows, active=False)
     p.field("canvasHanger", root)
     return node("Hangar", [fill()], [aircraft, upgrade, spec], active=False)
@@ -254,9 +254,9 @@ def hangar():
 def campaigns():
     p = Page("Campaigns")
     root = "Campaigns"
-    names = [("Training", "训练营", "Learn to fly and fight", "学习飞行与空战"),
-             ("Pacific Front", "太平洋战线", "Twenty missions over the ocean", "海洋上空的二十场战斗"),
-             ("European Front", "欧洲战线", "Twenty missions over the continent", "欧陆上空的二十场战斗")]
+    names = [("Flight School", "飞行学校", "Learn to fly, shoot and land", "学习飞行、射击与降落"),
+             ("Operation Coastline", "海岸线行动", "Defend the coast from the invasion fleet", "保卫海岸，击退入侵舰队"),
+             ("Operation Thunderhead", "雷霆行动", "Strike deep into enemy skies", "深入敌方空域实施打击")]
     cards = []
     for c, (en, zh, den, dzh) in enumerate(names):
         path = f"{root}/Card{c}"
@@ -266,8 +266,7 @@ def campaigns():
         cards.append(node(f"Card{c}", [rect((-360 + 360 * c, -10), (320, 400)), image(color=PANEL, raycast=True),
                                        {"type": "Button", "pressedColor": [0.75, 0.75, 0.75, 1]},
                                        action("ButtonCampaign", c)], [
-            node("Picture", [rect((0, -14), (-28, 200), (0, 1), (1, 1), (0.5, 1)),
-                             image(color=[[0.25, 0.45, 0.3, 1], [0.2, 0.4, 0.6, 1], [0.5, 0.4, 0.3, 1]][c])]),
+            node("Picture", [rect((0, -14), (-28, 200), (0, 1), (1, 1), (0.5, 1)), image(CAMPAIGN_PICTURES[c], WHITE, False)]),
             node("Name", [rect((0, -226), (-28, 40), (0, 1), (1, 1), (0.5, 1)), text(28, WHITE, 4, True, best=True)]),
             node("About", [rect((0, -270), (-40, 50), (0, 1), (1, 1), (0.5, 1)), text(18, MUTED, 4, wrap=True)]),
             node("Percent", [rect((0, 18), (-28, 44), (0, 0), (1, 0), (0.5, 0)), text(32, AMBER, 4, True)])]))
@@ -284,14 +283,14 @@ def mission_card(p, index, root):
     p.field("pages", path, pager_field=True)
     p.label(f"{path}/Reward/Caption", "Reward", "奖励")
     kids = [
-        node("Picture", [rect((24, 0), (420, 300), (0, 0.5), None, (0, 0.5)), image("UI/white", [0.6, 0.65, 0.7, 1], False)]),
+        node("Picture", [rect((24, 0), (420, 300), (0, 0.5), None, (0, 0.5)), image("UI/white", WHITE, False, aspect=True)]),
         node("Title", [rect((470, -20), (-494, 44), (0, 1), (1, 1), (0, 1)), text(32, WHITE, 3, True)]),
         node("Brief", [rect((470, -74), (-494, 150), (0, 1), (1, 1), (0, 1)), text(19, WHITE, 0, wrap=True)]),
         node("Cost", [rect((470, 74), (260, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
         node("Needed", [rect((470, 40), (260, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
         node("Reward", [rect((-24, 40), (200, 64), (1, 0), None, (1, 0))], [
             node("Caption", [rect((0, 0), (0, 26), (0, 1), (1, 1), (0.5, 1)), text(18, CAPTION, 5)]),
-            node("Icon", [rect((-120, 0), (28, 28), (1, 0), None, (1, 0)), image("UI/iconCoin", WHITE, False, aspect=True)]),
+            node("Icon", [rect((-120, 0), (28, 28), (1, 0), None, (1, 0)), image("Menu/coin", WHITE, False, aspect=True)]),
             node("Value", [rect((0, 0), (110, 32), (1, 0), None, (1, 0)), text(26, AMBER, 5, True)])]),
         node("Stamp", [rect((210, 60), (220, 80), (0, 0.5), None, (0.5, 0.5)), image("UI/roundedRect", [0.85, 0.2, 0.15, 0.85])],
              [node("Label", [fill(6), text(30, WHITE, 4, True)])], active=False)]
@@ -328,19 +327,19 @@ def missions():
         node("Percent", [rect((0, 10), (200, 40), (0, 0), None, (0, 0)), text(26, AMBER, 3, True)]),
         node("Open", [rect((0, 0), (0, 0), (0, 0), (1, 1))], [
             button("Go", (0, 8), (300, 60), "ButtonMission", amin=(1, 0), pivot=(1, 0), color=GREEN,
-                   page=p, path=f"{root}/Bottom/Open/Go", en="SELECT AIRCRAFT", zh="选择飞机")]),
+                   page=p, path=f"{root}/Bottom/Open/Go", en="Fly", zh="出击")]),
         node("Locked", [rect((0, 0), (0, 0), (0, 0), (1, 1))], [
             node("Note", [rect((-320, 8), (300, 60), (1, 0), None, (1, 0)), text(20, MUTED, 5, wrap=True)]),
-            price_button("Unlock", (0, 8), "ButtonUnlockMission", "UI/diamond", size=(300, 60), color=BLUE)])])
+            price_button("Unlock", (0, 8), "ButtonUnlockMission", "Menu/gem", size=(300, 60), color=BLUE)])])
     bottom["children"][3]["children"][1]["components"][0].update(
         {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [0, 8]})
     p.label(f"{root}/Bottom/Locked/Note", "Locked: finish the mission before, or unlock it now", "未解锁：完成上一关，或立即解锁")
     left = button("Left", (30, 40), (64, 96), "ButtonMissionL", amin=(0, 0.5), pivot=(0, 0.5), color=PANEL_LIGHT,
-                  children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])])
-    left["children"][0]["rotation"] = [0, 0, 180]
+                  children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/left", AMBER, False, aspect=True)])])
     right = button("Right", (-30, 40), (64, 96), "ButtonMissionR", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
-                   children=[node("Arrow", [rect((0, 0), (34, 34)), image("UI/chevron", AMBER, False, aspect=True)])])
-    pager_component = {"type": "MenuMission", "picsLocked": "UI/roundedRect"}
+                   children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/right", AMBER, False, aspect=True)])])
+    pager_component = {"type": "MenuMission", "picsLocked": "Menu/lock", "picsTrain": [CAMPAIGN_PICTURES[0]] * 10,
+                       "picsCamp01": [CAMPAIGN_PICTURES[1]] * 20, "picsCamp02": [CAMPAIGN_PICTURES[2]] * 20}
     for field, refs in pager.items():
         pager_component[field] = [{"ref": "./" + path.split("/", 1)[1]} for _, path in refs]
     page_root = node("Missions", [fill(), pager_component], [cards, bottom, left, right], active=False)
@@ -348,10 +347,10 @@ def missions():
     return page_root
 
 
-THEATRES = [("Coral Sea", "珊瑚海", [0.2, 0.5, 0.7, 1]), ("Midway", "中途岛", [0.25, 0.55, 0.6, 1]),
-            ("Channel", "英吉利海峡", [0.4, 0.5, 0.6, 1]), ("Solomons", "所罗门群岛", [0.3, 0.55, 0.4, 1]),
-            ("Rhine", "莱茵河", [0.5, 0.5, 0.4, 1]), ("Desert", "北非沙漠", [0.75, 0.6, 0.35, 1])]
-SKIES = [("Day", "白天"), ("Dusk", "黄昏"), ("Night", "夜晚")]
+THEATRES = [("Atoll", "环礁", [0.2, 0.55, 0.7, 1]), ("Fjord", "峡湾", [0.3, 0.45, 0.6, 1]),
+            ("Desert", "沙漠", [0.75, 0.6, 0.35, 1]), ("Archipelago", "群岛", [0.25, 0.55, 0.45, 1]),
+            ("Mountains", "山地", [0.45, 0.45, 0.5, 1]), ("Arctic", "极地", [0.7, 0.78, 0.85, 1])]
+SKIES = [("Dawn", "黎明"), ("Noon", "正午"), ("Dusk", "黄昏")]
 
 
 def theatres():
@@ -364,7 +363,8 @@ def theatres():
         p.field("imagesScene", f"{path}/Picture")
         p.label(f"{path}/Name", en, zh)
         pictures.append(node(f"Theatre{i}", [rect((320 + (width + gap) * i, 0), (width, 340), (0, 0.5), None, (0, 0.5))], [
-            node("Picture", [fill(), image("UI/roundedRect", colour, raycast=True), {"type": "Button"},
+            node("Back", [fill(), image("UI/roundedRect", colour)]),
+            node("Picture", [fill(8), image("UI/white", WHITE, False, raycast=True, aspect=True), {"type": "Button"},
                              action("ButtonScene", i)]),
             node("Name", [rect((0, 16), (-40, 44), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True)])]))
     content_width = 320 * 2 + width * 6 + gap * 5
@@ -379,7 +379,7 @@ def theatres():
     p.field("panelSceneLocked", f"{root}/Locked")
     skies = []
     for s, (en, zh) in enumerate(SKIES):
-        path = f"{root}/Skies/Sky{s}"
+        path = f"{root}/Open/Skies/Sky{s}"
         p.field("toggleSky", path)
         p.label(f"{path}/Label", en, zh)
         skies.append(node(f"Sky{s}", [rect((-130 + 130 * s, 0), (120, 44)), image(color=PANEL_LIGHT, raycast=True),
@@ -387,17 +387,17 @@ def theatres():
                                       action("ToggleSky", s)], [
             node("Check", [fill(3), image(color=[1, 0.72, 0.2, 0.9])]),
             node("Label", [fill(4), text(20, WHITE, 4, True)])]))
-    p.label(f"{root}/Open/Go/Label", "SELECT AIRCRAFT", "选择飞机")
+    p.label(f"{root}/Open/Go/Label", "Fly", "出击")
     open_panel = node("Open", [rect((0, 30), (1040, 70), (0.5, 0), None, (0.5, 0))], [
         node("Skies", [rect((-300, 0), (400, 50), (0.5, 0.5)), {"type": "ToggleGroup"}], skies),
         button("Go", (0, 0), (300, 60), "ButtonTheatre", amin=(1, 0.5), pivot=(1, 0.5), color=GREEN,
-               page=p, path=f"{root}/Open/Go", en="SELECT AIRCRAFT", zh="选择飞机")])
+               page=p, path=f"{root}/Open/Go", en="Fly", zh="出击")])
     labels.pop()  # the Go label was listed twice
     locked = node("Locked", [rect((0, 30), (1040, 70), (0.5, 0), None, (0.5, 0))], [
         node("Note", [rect((-300, 0), (480, 60)), text(22, MUTED, 4, wrap=True)]),
         button("Advert", (0, 0), (300, 60), "unlocklevel", amin=(1, 0.5), pivot=(1, 0.5), color=BLUE,
-               page=p, path=f"{root}/Locked/Advert", en="Unlock with a video", zh="看视频解锁")])
-    p.label(f"{root}/Locked/Note", "Locked: advance in the campaigns to open it", "未解锁：推进战役以开放")
+               page=p, path=f"{root}/Locked/Advert", en="Unlock with a video", zh="观看视频解锁")])
+    p.label(f"{root}/Locked/Note", "Theatre locked", "战区未解锁")
     p.field("canvasScene", root)
     return node("Theatres", [fill()], [carousel, node("Dots", [rect((0, 122), (0, 20), (0.5, 0), None, (0.5, 0))]),
                                        open_panel, locked], active=False)
@@ -426,7 +426,7 @@ def stats():
         button("Achievements", (0, 40), (220, 60), "ButtonAchievement", page=p, path=f"{root}/Side/Achievements",
                en="Achievements", zh="成就"),
         button("Leaderboard", (0, -40), (220, 60), "ButtonLeaderboard", page=p, path=f"{root}/Side/Leaderboard",
-               en="Leaderboard", zh="排行榜")])
+               en="Leaderboards", zh="排行榜")])
     p.field("canvasStats", root)
     return node("Stats", [fill()], [panel, side], active=False)
 
@@ -450,10 +450,25 @@ def main():
         prefix = sys.argv[2].rstrip("/")
         def ref(path):
             return {"ref": f"{prefix}/{path}"}
+        # Each label takes the first unused line of the menu's static table with its English text;
+        # the others get new lines at the end (menuTexts[k] shows line k).
+        table = open("../../text/Menu/Static_en.txt", encoding="utf-8").read().splitlines()
+        used, menu_texts, new_lines = set(), {}, []
+        for _, path, en, zh in labels:
+            line = next((k for k, t in enumerate(table) if t == en and k not in used), None)
+            if line is None:
+                line = len(table)
+                table.append(en)
+                new_lines.append([en, zh])
+            used.add(line)
+            menu_texts[line] = {"ref": f"{prefix}/{path}"}
         wiring = {f: [ref(path) for _, path in refs] if f in LISTS else ref(refs[0][1]) for f, refs in fields.items()}
+        wiring.update({"hangerDot": "Menu/PageDot", "sceneDot": "Menu/PageDot",
+                       "dotSprite": ["UI/ring", "UI/softDisc", "UI/circle"],  # locked or not owned, open or coming, done or owned
+                       "picsLocked": "Menu/lock", "picsScene": [CAMPAIGN_PICTURES[k % 3] for k in range(6)],
+                       "picsCampaign": CAMPAIGN_PICTURES})
         out = {"MenuControl": wiring,
-               "menuTexts": [{"ref": f"{prefix}/{path}"} for _, path, _, _ in labels],
-               "en": [en for _, _, en, _ in labels], "zh": [zh for _, _, _, zh in labels]}
+               "menuTexts": menu_texts, "newLines": new_lines}
         json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
         return
     for name, tree in trees.items():
