@@ -178,6 +178,8 @@ void Airplane::OnSceneStart() {
       if (WheelCollider* c = w.get()) c->SetEnabled(false);
     SetGearDown();
     grounded = true;
+    // The display stands where the hangar put it; with its wheels off nothing else would hold it up.
+    if (body_) body_->SetIsKinematic(true);
     return;
   }
   if (isAI) {

@@ -4,6 +4,7 @@
 #include "menu/MenuAction.h"
 #include "menu/MenuControl.h"
 #include "menu/MenuMission.h"
+#include "menu/MenuSprites.h"
 #include "platform/core/ComponentDecl.h"
 
 namespace ail {
@@ -13,6 +14,7 @@ void RegisterMenuComponents() {
   RegisterComponent<MenuAction>();
   RegisterComponent<MenuMission>();
   RegisterComponent<addbutton>();
+  RegisterMenuSprites();
 }
 
 }  // namespace ail

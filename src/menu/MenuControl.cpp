@@ -76,6 +76,7 @@ AIL_REGISTER_COMPONENT(MenuControl, Behaviour) {
   f.Add("textFuelDial", &MenuControl::textFuelDial);
   f.Add("textTime", &MenuControl::textTime);
   f.Add("textTitle", &MenuControl::textTitle);
+  f.Add("backButton", &MenuControl::backButton);
   f.Add("textPercent", &MenuControl::textPercent);
   f.Add("fadeImage", &MenuControl::fadeImage);
   f.Add("loadingScreen", &MenuControl::loadingScreen);
@@ -195,6 +196,8 @@ void MenuControl::OnStep() {
 
 void MenuControl::OnFrame() {
   if (rewardState == 0 && Input::GetKeyUp(KeyCode::Escape)) ButtonBack();
+  if (GameObject* back = backButton.get(); back && back->activeSelf() != (menuID != menu_page::kHome))
+    back->SetActive(menuID != menu_page::kHome);
   UpdateOrbit();
   if (frameCount == 0) UpdateTime();
   UpdateNumbers();

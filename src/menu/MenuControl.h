@@ -134,6 +134,7 @@ class MenuControl : public Behaviour, public HostListener {
   // Counters and the fuel clock.
   Ref<ui::Text> textFund, textDiamond, textFuel, textFuelDial, textTime;
   Ref<ui::Text> textTitle;
+  Ref<GameObject> backButton;  // the top bar's back button, hidden on the home page
   std::vector<Ref<ui::Text>> textPercent;  // [0..2] campaigns, [3] the total
   // Fade and loading screen.
   Ref<ui::Image> fadeImage;

@@ -409,8 +409,24 @@ std::shared_ptr<Sprite> MakeBadge(Icon icon, int size) {
                                               {[=](glm::vec2 p) { return InIcon(icon, p / iconHalf); }}}));
 }
 
+namespace {
+using Maker = std::function<std::shared_ptr<Sprite>()>;
+std::mutex& MakersMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::map<std::string, Maker>& AddedMakers() {
+  static std::map<std::string, Maker> added;
+  return added;
+}
+}  // namespace
+
+void AddGeneratedSprite(std::string name, std::function<std::shared_ptr<Sprite>()> maker) {
+  std::lock_guard lock(MakersMutex());
+  AddedMakers().emplace(std::move(name), std::move(maker));
+}
+
 void InstallGeneratedSprites(AssetLibrary& assets) {
-  using Maker = std::function<std::shared_ptr<Sprite>()>;
   static const std::map<std::string, Maker> kMakers = [] {
     std::map<std::string, Maker> m = {
         {"UI/white", [] {
@@ -460,14 +476,20 @@ void InstallGeneratedSprites(AssetLibrary& assets) {
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<Sprite>> made;
   assets.SetLoader<Sprite>([](const std::string& name, std::string& error) -> std::shared_ptr<Sprite> {
-    auto maker = kMakers.find(name);
-    if (maker == kMakers.end()) {
+    Maker make;
+    if (auto maker = kMakers.find(name); maker != kMakers.end()) {
+      make = maker->second;
+    } else {
+      std::lock_guard lock(MakersMutex());
+      if (auto added = AddedMakers().find(name); added != AddedMakers().end()) make = added->second;
+    }
+    if (!make) {
       error = "no sprite \"" + name + "\" (the sprites are made in code: \"UI/white\", \"UI/circle\", \"UI/ring\", ...)";
       return nullptr;
     }
     std::lock_guard lock(mutex);
     auto& sprite = made[name];
-    if (!sprite) sprite = maker->second();
+    if (!sprite) sprite = make();
     return sprite;
   });
 }

@@ -4,6 +4,7 @@
 //
 // Button faces ("badges") are the exception: a dark translucent disc with a light rim under a white
 // icon, so a button reads over bright sky and dark ground alike while its icon is swapped by code.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,5 +54,9 @@ std::shared_ptr<Sprite> MakeBadge(Icon icon, int size);
 // "UI/buttonGearUp", "UI/buttonGearDown", "UI/buttonCamera", "UI/buttonPause". Other names are
 // refused with the list's first entries named. The pixels are made once per process and shared.
 void InstallGeneratedSprites(AssetLibrary& assets);
+// Adds a sprite the loader above makes on first use under `name`, for the game's own artwork drawn
+// in code (the menu's icons). Call before any engine asks for the name; a name already known keeps
+// its maker.
+void AddGeneratedSprite(std::string name, std::function<std::shared_ptr<Sprite>()> maker);
 
 }  // namespace ail::ui
