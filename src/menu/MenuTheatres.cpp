@@ -85,6 +85,9 @@ void MenuControl::ButtonCampaign(int mID) {
   if (textPercent.size() > 3)
     SetText(textPercent[3], std::to_string(campaignPercent[static_cast<size_t>(mID)]) + Dynamic(kPercentSuffix));
   const size_t count = MissionCount(mID);
+  // A stored choice from an older or edited settings file may name no mission of the campaign.
+  int& chosen = missionID[static_cast<size_t>(mID)];
+  chosen = std::clamp(chosen, 0, static_cast<int>(count) - 1);
   MakeDots(engine(), dotsMission, hangerDot, missionDots, count, 20 - 20 * static_cast<float>(count));
   if (missionPassed != 1) {
     const auto& states = MissionStates(mID);
