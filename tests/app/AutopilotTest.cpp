@@ -1,9 +1,11 @@
 // The training campaign flown end to end by the autopilot: the mission scene stepped headless as
 // the game runs it, the real flight model, the aircraft reading the simulated device through the
-// input state. Each mission completes, pays its reward and opens the next one in the save.
+// input state (the device's tilt, or the touch stick with its own versions of missions 0 and 1).
+// Each mission completes, pays its reward and opens the next one in the save.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/MissionCommand.h"
 #include "data/GameData.h"
@@ -14,7 +16,8 @@ namespace {
 
 struct Flight {
   int mission;
-  int64_t reward;  // the catalogue's fund reward (training missions 3 and 4 add a bonus for health)
+  int controlMode;  // 0 tilt, 1 touch stick: the player's setting, as the menu stores it
+  int64_t reward;   // the catalogue's fund reward (training missions 3 and 4 add a bonus for health)
 };
 
 class AutopilotRun : public ::testing::TestWithParam<Flight> {
@@ -34,6 +37,8 @@ class AutopilotRun : public ::testing::TestWithParam<Flight> {
 
 TEST_P(AutopilotRun, CompletesTheTrainingMissionAndOpensTheNext) {
   const Flight f = GetParam();
+  std::filesystem::create_directories(dir_ / "data");
+  std::ofstream(dir_ / "data" / "settings.json") << R"({"int": {"ControlMode": )" << f.controlMode << "}}";
   MissionChoice choice{.mode = 0, .index = f.mission, .plane = 4, .autopilot = true};
   ASSERT_EQ(RunMission(Headless(), choice), 0);
   ASSERT_TRUE(GameData::gameSave);
@@ -45,8 +50,11 @@ TEST_P(AutopilotRun, CompletesTheTrainingMissionAndOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Training, AutopilotRun,
-                         ::testing::Values(Flight{0, 1000}, Flight{2, 1500}, Flight{3, 2000}, Flight{4, 2000}),
-                         [](const auto& info) { return "Mission" + std::to_string(info.param.mission); });
+                         ::testing::Values(Flight{0, 0, 1000}, Flight{1, 0, 1500}, Flight{2, 0, 1500}, Flight{3, 0, 2000},
+                                           Flight{4, 0, 2000}, Flight{0, 1, 1000}, Flight{1, 1, 1500}),
+                         [](const auto& info) {
+                           return "Mission" + std::to_string(info.param.mission) + (info.param.controlMode ? "Touch" : "Tilt");
+                         });
 
 }  // namespace
 }  // namespace ail::app

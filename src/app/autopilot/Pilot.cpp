@@ -84,6 +84,10 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
   f.pitch = std::asin(std::clamp(f.forward.y, -1.0f, 1.0f)) * kDeg;
   f.bank = std::asin(std::clamp(-f.right.y, -1.0f, 1.0f));
   f.heading = HeadingOf(f.forward);
+  // Stick (as a share of full deflection) that balances the self-levelling pull per sine of
+  // pitch: levelling 2 x aeroLevelP against the pitch authority (three quarters of it nose down).
+  f.holdUp = 4 * plane.aeroLevelP / std::max(plane.aeroPitch, 0.1f);
+  f.holdDown = f.holdUp / 0.75f;
   f.height = f.position.y - ground(f.position);
   f.onGround = plane.grounded || (plane.gearState == gear_state::kDown && f.height < 4 && f.speed < kRotateSpeed);
   if (gearWait_ > 0) --gearWait_;
@@ -150,7 +154,11 @@ float Pilot::TurnTo(const Flight& f, float heading, float maxStick) {
 
 float Pilot::HoldPitch(const Flight& f, float degrees) {
   const float rate = -glm::dot(f.angularVelocity, f.right) * kDeg;  // nose-up rate
-  return std::clamp(0.12f * (degrees - f.pitch) - 0.03f * rate, -1.0f, 1.0f);
+  // The aircraft pulls its nose back to level by itself: hold against that pull at the wanted
+  // attitude, so the correction only has the error left to work on.
+  const float wanted = std::sin(degrees / kDeg);
+  const float hold = wanted * (wanted > 0 ? f.holdUp : f.holdDown);
+  return std::clamp(hold + 0.12f * (degrees - f.pitch) - 0.03f * rate, -1.0f, 1.0f);
 }
 
 float Pilot::HoldAltitude(const Flight& f, float y) {

@@ -34,6 +34,7 @@ class Pilot {
     float bank = 0;     // radians, + right wing down
     float heading = 0;  // radians from +z towards +x
     float height = 0;   // m above the ground below
+    float holdUp = 0, holdDown = 0;  // stick that holds the nose up or down, per sine of pitch
     bool onGround = false;
   };
   enum class Run { Approach, Dive, Extend };
