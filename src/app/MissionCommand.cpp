@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fmt/format.h>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
+#include "menu/MissionHandOver.h"
 #include "devtools/fly/Telemetry.h"
 #include "devtools/fly/TelemetryRecorder.h"
 #include "mission/GameControl.h"
@@ -63,6 +65,20 @@ bool PrepareReplay(MissionChoice& choice, std::string& error) {
   choice.index = campaign ? keys::Get(s, keys::kMissionID[static_cast<size_t>(choice.mode)], 0) : keys::Get(s, keys::kMapID);
   keys::Set(s, keys::kReplay, 1);
   return true;
+}
+// The menu's choice for `choice`: the other campaigns' missions, the theatre of a campaign and the
+// sky stay as the settings store has them, as in the menu.
+MenuChoice StartOf(const MissionChoice& choice) {
+  const SettingsStore& s = device().settings;
+  const bool campaign = game_mode::IsCampaign(choice.mode);
+  MenuChoice start;
+  start.gameMode = choice.mode;
+  start.mapID = campaign ? keys::Get(s, keys::kMapID) : choice.index;
+  for (size_t k = 0; k < keys::kMissionID.size(); ++k) start.missionID[k] = keys::Get(s, keys::kMissionID[k], 0);
+  if (campaign) start.missionID[static_cast<size_t>(choice.mode)] = choice.index;
+  start.skyID = keys::Get(s, keys::kSkyID);
+  start.planeID = choice.plane.value_or(std::clamp(keys::Get(s, keys::kPlaneID), 0, kPlaneCount - 1));
+  return start;
 }
 }  // namespace
 
@@ -158,35 +174,22 @@ const char* MissionUsageText() {
          "  --telemetry FILE        with --mission or --replay: one CSV line per physics step\n";
 }
 
-void WriteMissionChoice(const MissionChoice& choice) {
-  SettingsStore& s = device().settings;
-  const bool campaign = game_mode::IsCampaign(choice.mode);
-  const int plane = choice.plane.value_or(std::clamp(keys::Get(s, keys::kPlaneID), 0, kPlaneCount - 1));
-  keys::Set(s, keys::kGameMode, choice.mode);
-  keys::Set(s, keys::kMapID, campaign ? keys::Get(s, keys::kMapID) : choice.index);
-  for (size_t k = 0; k < keys::kMissionID.size(); ++k) {
-    const bool chosen = campaign && static_cast<int>(k) == choice.mode;
-    keys::Set(s, keys::kMissionID[k], chosen ? choice.index : keys::Get(s, keys::kMissionID[k], 0));
+StartRefusal WriteMissionChoice(const MissionChoice& choice) {
+  MenuChoice start = StartOf(choice);
+  const StartRefusal refusal = CheckStart(start);
+  if (refusal == StartRefusal::kNone) HandOver(start);
+  return refusal;
+}
+
+std::string RefusalText(const MissionChoice& choice, StartRefusal refusal) {
+  const MenuChoice start = StartOf(choice);
+  if (refusal == StartRefusal::kTooWeak) {
+    const MISSIONDATA* mission = ChosenMission(start);
+    return fmt::format("--mission: aircraft {} has power {:.1f}, the mission asks for {:.1f} (upgrade it or choose another)",
+                       start.planeID, PowerValue(start.planeID), mission ? mission->PV : 0.0f);
   }
-  keys::Set(s, keys::kSkyID, keys::Get(s, keys::kSkyID));
-  keys::Set(s, keys::kPlaneID, plane);
-  if (campaign && choice.index < CampaignMissions(choice.mode)) {
-    const MISSIONDATA& m = GameData::campaignData[static_cast<size_t>(choice.mode)].missionData[static_cast<size_t>(choice.index)];
-    keys::Set(s, keys::kSecWeapon, m.sec_weapon);
-    if (GameData::gameSave) ++GameData::gameSave->missionStarts;
-  }
-  const PLANEDATA* data = static_cast<size_t>(plane) < GameData::planeData.size() ? &GameData::planeData[static_cast<size_t>(plane)] : nullptr;
-  const PLANESAVE* saved = GameData::gameSave && static_cast<size_t>(plane) < GameData::gameSave->planeSave.size()
-                               ? &GameData::gameSave->planeSave[static_cast<size_t>(plane)]
-                               : nullptr;
-  for (size_t i = 0; i < keys::kPlayerSpec.size(); ++i) {
-    float value = data && i < data->spec.size() ? data->spec[i] : 0;
-    if (data && saved && i < data->plus.size() && i < saved->upgradeStage.size())
-      value += data->plus[i] * static_cast<float>(saved->upgradeStage[i]);
-    keys::Set(s, keys::kPlayerSpec[i], value);
-  }
-  keys::Set(s, keys::kReplay, 0);
-  GameData::SaveGame();
+  return fmt::format("--mission: the start needs {} fuel and the tank holds {} (one unit comes back every 5 minutes)",
+                     FuelCost(start), GameData::gameSave ? GameData::gameSave->fuel : 0);
 }
 
 int RunMission(const Options& options, const MissionChoice& choice) {
@@ -205,8 +208,12 @@ int RunMission(const Options& options, const MissionChoice& choice) {
                        std::to_string(CampaignMissions(choice.mode)) + " missions, 0 to " +
                        std::to_string(CampaignMissions(choice.mode) - 1));
   MissionChoice flown = choice;
-  if (!choice.replay) WriteMissionChoice(choice);
-  else if (!PrepareReplay(flown, error)) return Fail(2, error);
+  if (!choice.replay) {
+    if (const StartRefusal refusal = WriteMissionChoice(choice); refusal != StartRefusal::kNone)
+      return Fail(2, RefusalText(choice, refusal));
+  } else if (!PrepareReplay(flown, error)) {
+    return Fail(2, error);
+  }
   std::ofstream telemetry;
   if (choice.telemetry) {
     telemetry.open(*choice.telemetry, std::ios::trunc);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "menu/MissionHandOver.h"
 
 namespace ail::app {
 
@@ -31,10 +32,14 @@ std::optional<MissionChoice> TakeMissionOption(std::vector<std::string>& args, s
 std::optional<MissionChoice> ParseMissionChoice(const std::string& text, std::string& error);
 const char* MissionUsageText();
 
-// Writes the choice into the settings store as the menu's start does: the keys, the effective
-// specification of the aircraft from the save's upgrades, "Replay" = 0, and for campaigns the
-// secondary weapon and one more mission start in the save. The catalogue and save must be loaded.
-void WriteMissionChoice(const MissionChoice& choice);
+// Starts the choice as the menu's start button does, through the same hand-over
+// (menu/MissionHandOver.h): the settings keys, the effective specification of the aircraft from the
+// save's upgrades, "Replay" = 0, for campaigns the secondary weapon and one more mission start, the
+// hand-over file and the save. A start the menu refuses (too weak an aircraft in a full campaign,
+// too little fuel) writes nothing and says why. The catalogue and save must be loaded.
+StartRefusal WriteMissionChoice(const MissionChoice& choice);
+// The message for a refused start.
+std::string RefusalText(const MissionChoice& choice, StartRefusal refusal);
 
 int RunMission(const Options& options, const MissionChoice& choice);
 
