@@ -112,6 +112,43 @@ TEST_F(AiPilotTest, PatrolCirclesItsLastPointWithASlightRightStick) {
   EXPECT_LT(farthest, 4000) << "m: a wide circle about the point, not a flight away";
 }
 
+struct SidedPatrol {
+  const char* name;
+  bool ai;            // an AI ally, or the player's own aircraft flying its end-of-mission patrol
+  bool joinsTheFight;
+};
+
+class PatrolSideTest : public test::AiScene, public ::testing::WithParamInterface<SidedPatrol> {};
+
+TEST_P(PatrolSideTest, AlliesPickFightsOfADestroyObjective) {
+  const SidedPatrol& c = GetParam();
+  Airplane* ally = c.ai ? Add({0, kAltitude, 0}, 0, 70, ai_state::kPatrol, "AirG") : AddPlayer({0, kAltitude, 0}, 0, 70);
+  Airplane* bandit = Add({0, kAltitude, 1500}, 0, 70, -1);
+  ASSERT_TRUE(ally && bandit);
+  GameObject* climbOut = AddPoint({0, kAltitude + 1000, 3000}, 100);
+  ally->waypoint = {climbOut};
+  if (!c.ai) {
+    ally->isAI = false;
+    ally->gameObject().tag = "AirG";
+    fight.control->gameState = 4;  // failed: the player's aircraft flies on under EndControl
+    ally->body()->SetVelocity({0, 0, 70});
+  }
+  Objective destroy;
+  destroy.type = objective_type::kDestroy;
+  destroy.enemy = {&bandit->gameObject()};
+  fight.control->objectives = {destroy};
+  Step(30);
+  EXPECT_EQ(ally->enemy == &bandit->gameObject(), c.joinsTheFight);
+  EXPECT_EQ(ally->ai_state == ai_state::kChase, c.joinsTheFight);
+  if (!c.joinsTheFight) {
+    EXPECT_LT(ally->joystick.y, 0) << "climbs towards its point";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PatrolSideTest,
+                         ::testing::Values(SidedPatrol{"AiAlly", true, true}, SidedPatrol{"PlayerAfterTheEnd", false, false}),
+                         [](const ::testing::TestParamInfo<SidedPatrol>& info) { return std::string(info.param.name); });
+
 // ---- ground attack ---------------------------------------------------------------------------
 
 struct AttackRun {

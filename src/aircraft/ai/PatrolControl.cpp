@@ -1,6 +1,6 @@
 // Patrol: along the route at its wanted speed, holding the points' height, then a wide right-hand
-// circle about the last point. Aircraft of the player's side leave the patrol for the first live
-// enemy aircraft of a destroy objective.
+// circle about the last point. AI aircraft of the player's side leave the patrol for the first
+// live enemy aircraft of a destroy objective.
 #include <algorithm>
 #include <glm/geometric.hpp>
 
@@ -36,7 +36,9 @@ GameObject* EnemyAircraftToJoin(const Airplane& plane) {
 
 void Airplane::PatrolControl() {
   const FlightFrame f = ai::ReadFrame(*this);
-  if (gameObject().CompareTag("AirG")) {
+  // Only AI aircraft pick fights: the player's aircraft (tagged "AirG" too) patrols after the
+  // mission's end and must keep flying its climb-out even while enemies live.
+  if (isAI && gameObject().CompareTag("AirG")) {
     if (GameObject* target = EnemyAircraftToJoin(*this)) {
       enemy = target;
       ai_state = ai_state::kChase;
