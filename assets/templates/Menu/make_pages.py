@@ -13,6 +13,8 @@ import sys
 
 PANEL = [0.04, 0.06, 0.08, 0.62]
 PANEL_LIGHT = [0.10, 0.13, 0.17, 0.78]
+PANEL_SOLID = [0.06, 0.08, 0.11, 0.94]  # cards that stand in front of the display aircraft
+PANEL_HANGAR = [0.06, 0.08, 0.11, 0.86]  # the hangar's panels beside the display aircraft
 AMBER = [1, 0.72, 0.2, 1]
 CAPTION = [1, 0.78, 0.3, 1]
 WHITE = [1, 1, 1, 1]
@@ -109,7 +111,7 @@ def price_button(name, pos, act, icon, argument=None, size=(150, 48), color=AMBE
 
 CAMPAIGN_PICTURES = ["Menu/splash0", "Menu/splash1", "Menu/splash2"]
 SPEC_NAMES = [("Engine", "引擎"), ("Agility", "机动"), ("Armour", "装甲"), ("Guns", "火力")]
-BAR_SCALE = 300  # canvas units per unit of a specification value
+BAR_SCALE = 260  # canvas units per unit of a specification value
 
 
 def hangar():
@@ -119,27 +121,27 @@ def hangar():
     # The specification panel: four bars, the stage of each, the power value.
     rows = []
     for i, (en, zh) in enumerate(SPEC_NAMES):
-        y = 50 - 44 * i
+        y = 32 - 36 * i
         row = f"Row{i}"
         p.label(f"{root}/Spec/{row}/Name", en, zh)
         p.field("uiSpec", f"{root}/Spec/{row}/Bars/Value")
         p.field("uiDelta", f"{root}/Spec/{row}/Bars/Next")
         p.field("textStage", f"{root}/Spec/{row}/Stage")
-        rows.append(node(row, [rect((0, y), (-24, 38), (0, 0.5), (1, 0.5))], [
+        rows.append(node(row, [rect((0, y), (-24, 32), (0, 0.5), (1, 0.5))], [
             node("Name", [rect((14, 0), (110, 30), (0, 0.5), None, (0, 0.5)), text(20, CAPTION, 3)]),
             # Bar widths are specification values; the holder's scale makes 1.0 the full bar.
             node("Bars", [rect((130, 0), (1, 14), (0, 0.5), None, (0, 0.5))], [
                 node("Back", [rect((0, 0), (1, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", BAR_BACK, False)]),
                 node("Next", [rect((0, 0), (0, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", BAR_NEXT, False)]),
                 node("Value", [rect((0, 0), (0, 14), (0, 0.5), None, (0, 0.5)), image("UI/white", AMBER, False)])]),
-            node("Stage", [rect((-14, 0), (100, 38), (1, 0.5), None, (1, 0.5)), text(34, WHITE, 5, True)])]))
+            node("Stage", [rect((-14, 0), (100, 32), (1, 0.5), None, (1, 0.5)), text(30, WHITE, 5, True)])]))
     for r in rows:
         r["children"][1]["scale"] = [BAR_SCALE, 1, 1]
     p.label(f"{root}/Spec/PowerName", "Power", "战力")
     p.field("textPV", f"{root}/Spec/Power")
-    spec = node("Spec", [rect((-330, -215), (560, 250)), image(color=PANEL)], rows + [
-        node("PowerName", [rect((14, -8), (120, 30), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
-        node("Power", [rect((-14, -6), (200, 34), (1, 1), None, (1, 1)), text(28, WHITE, 5, True)])])
+    spec = node("Spec", [rect((-300, -215), (500, 184)), image(color=PANEL_HANGAR)], rows + [
+        node("PowerName", [rect((14, -4), (120, 28), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
+        node("Power", [rect((-14, -2), (200, 30), (1, 1), None, (1, 1)), text(26, WHITE, 5, True)])])
     p.field("panelSpec", f"{root}/Spec")
 
     # The aircraft view: name, arrows, dots and the panels of the aircraft's state.
@@ -151,7 +153,7 @@ def hangar():
     p.field("hangerDots", f"{A}/Dots")
 
     def side_panel(name, children, height=150):
-        return node(name, [rect((-30, 150), (360, height), (1, 0), None, (1, 0)), image(color=PANEL)], children)
+        return node(name, [rect((-30, 150), (360, height), (1, 0), None, (1, 0)), image(color=PANEL_HANGAR)], children)
 
     p.field("panelStart", f"{A}/Start")
     p.field("upgradeEnabled", f"{A}/Start/Upgrade")
@@ -212,7 +214,7 @@ def hangar():
     p.field("panelInfo", f"{A}/Info")
     p.field("textMissionCost", f"{A}/Info/Cost")
     p.field("textMissionPV", f"{A}/Info/Needed")
-    info = node("Info", [rect((-30, 314), (360, 76), (1, 0), None, (1, 0)), image(color=PANEL)], [
+    info = node("Info", [rect((-30, 314), (360, 76), (1, 0), None, (1, 0)), image(color=PANEL_HANGAR)], [
         node("Cost", [rect((16, -6), (-32, 30), (0, 1), (1, 1), (0.5, 1)), text(20, WHITE, 3)]),
         node("Needed", [rect((16, 6), (-32, 30), (0, 0), (1, 0), (0.5, 0)), text(20, WHITE, 3)])])
 
@@ -240,13 +242,13 @@ def hangar():
         p.field("textUPriceGold", f"{row}/BuyGold/Price")
         p.field("buttonUpgradeFin", f"{row}/Finish")
         p.field("textUFPrice", f"{row}/Finish/Price")
-        urows.append(node(f"Row{i}", [rect((0, 30 - 62 * i), (820, 54)), image(color=PANEL)], [
+        urows.append(node(f"Row{i}", [rect((0, 30 - 62 * i), (820, 54)), image(color=PANEL_HANGAR)], [
             node("Name", [rect((18, 0), (140, 40), (0, 0.5), None, (0, 0.5)), text(22, CAPTION, 3)]),
             node("Time", [rect((170, 0), (300, 40), (0, 0.5), None, (0, 0.5)), text(20, WHITE, 3, best=True)]),
             price_button("Buy", (300, 0), "ButtonBuyUpgrade", "Menu/coin", i, (170, 44)),
             price_button("BuyGold", (300, 0), "ButtonBuyUpgradeGold", "Menu/gem", i, (170, 44), BLUE),
             price_button("Finish", (300, 0), "ButtonUpgradeFin", "Menu/gem", i, (170, 44), GREEN)]))
-    upgrade = node("Upgrade", [rect((0, -60), (860, 300))], urows, active=False)
+    upgrade = node("Upgrade", [rect((0, -110), (860, 300))], urows, active=False)
     p.field("canvasHanger", root)
     return node("Hangar", [fill()], [aircraft, upgrade, spec], active=False)
 
@@ -297,7 +299,7 @@ def mission_card(p, index, root):
     p.label(f"{path}/Stamp/Label", "COMPLETED", "已完成")
     card = node(f"Card{index}", [rect((0, 0) if index == 0 else (1280, 0), (1040, 360) if index == 0 else (0, 0),
                                       (0.5, 0.5) if index == 0 else (0, 0), (0.5, 0.5) if index == 0 else (1, 1)),
-                                 image(color=PANEL)], kids)
+                                 image(color=PANEL_SOLID)], kids)
     return card
 
 
