@@ -2,8 +2,9 @@
 """Writes the training campaign's mission templates (Training*.json) and their texts.
 
 Each mission is described once below; the touch-stick versions of the first two missions are the
-same flights with their own texts. The templates fly over the test field: a grass plain at y = 10
-with the runway along z from -2200 to 2200, ground from -3000 to 3000 in x and z.
+same flights with their own texts. The missions fly over theatre 0, the coral atoll: its airfield's
+runway runs east (+x) from x = -750 to 750 at z = -3300, on a flat at y = 9 that reaches 110 m
+either side of the centre line; the lagoon lies north of it, a 190 m hill at (2500, 2300).
 
 Text files hold, per objective, its headline and then one line per objective message, and a last
 line for the failure text (empty here). Run from anywhere: python3 make_training.py
@@ -13,10 +14,11 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "..", "text", "Missions")
-FIELD = 10.0  # the test field's ground height
+FIELD = 9.0  # the airfield flat's height
+EAST = (0, 90, 0)  # along the runway
 
 # The ground the missions fly over.
-THEATRE = {"name": "Theatre", "template": "Theatres/TestField"}
+THEATRE = {"name": "Theatre", "template": "Theatres/Atoll"}
 RING = {"type": "ProceduralModel", "shapes": [
     {"kind": "cylinder", "radius": 30, "height": 4, "rot": [90, 0, 0], "color": [1.0, 0.8, 0.2]},
     {"kind": "cylinder", "radius": 24, "height": 5, "rot": [90, 0, 0], "color": [0.3, 0.3, 0.3]}]}
@@ -46,7 +48,7 @@ def objective(fields, en, en_msgs, zh, zh_msgs):
 
 
 def place_on_runway(m):
-    return objective({"type": 100, "initTrans": ref(m, "Start"), "gearState": 2, "throttle": 0, "countdown": 30},
+    return objective({"type": 100, "initTrans": ref(m, "Theatre/RunwayStart"), "gearState": 2, "throttle": 0, "countdown": 30},
                      "", [], "", [])
 
 
@@ -100,18 +102,17 @@ def take_off_mission(name, touch):
                en_head="Full throttle, take off!", zh_head="油门全开，起飞！"),
         fly_to(m, "Crosswind", "Turn right to the second ring", "右转飞向第二个圆环", radius=300),
         fly_to(m, "Downwind", "Fly the downwind leg to the third ring", "沿顺风边飞向第三个圆环", radius=300),
-        objective({"type": 10, "waypoint": ref(m, "Field"), "targets": [ref(m, "Field")], "radius": 400},
+        objective({"type": 10, "waypoint": ref(m, "Theatre/Airfield"), "targets": [ref(m, "Theatre/Airfield")],
+                   "radius": 400},
                   "Line up with the runway, lower the gear and land",
                   ["Land on the runway and roll to a stop"],
                   "对准跑道，放下起落架并降落", ["降落在跑道上并滑行停稳"]),
         complete(),
     ]
     children = [
-        marker("Start", (0, FIELD, -2000)),
-        waypoint("Climb", (0, 260, 200)),
-        waypoint("Crosswind", (1500, 320, 1800)),
-        waypoint("Downwind", (1600, 320, -1600)),
-        marker("Field", (0, FIELD, 300), tag="Land"),
+        waypoint("Climb", (600, 250, -3300)),
+        waypoint("Crosswind", (2000, 320, -2000)),
+        waypoint("Downwind", (-1500, 320, -1800)),
     ]
     return m, {"sec_weapon": 0}, objectives, children
 
@@ -137,11 +138,11 @@ def gunnery_mission(name, touch):
         complete(),
     ]
     children = [
-        marker("Start", (0, 300, -2600)),
-        marker("RangeView", (-60, 60, 350)),
-        marker("Crates0", (-25, FIELD, 600), template="Targets/Crates", active=False),
-        marker("Crates1", (25, FIELD, 640), template="Targets/Crates", active=False),
-        marker("Tent0", (0, FIELD, 700), template="Targets/Tent", active=False),
+        marker("Start", (-3000, 300, -3300), EAST),
+        marker("RangeView", (300, 60, -3380)),
+        marker("Crates0", (500, FIELD, -3225), template="Targets/Crates", active=False),
+        marker("Crates1", (540, FIELD, -3210), template="Targets/Crates", active=False),
+        marker("Tent0", (590, FIELD, -3225), template="Targets/Tent", active=False),
     ]
     return m, {"sec_weapon": 0}, objectives, children
 
@@ -163,10 +164,10 @@ def ceiling_mission(name):
         complete(),
     ]
     children = [
-        marker("Start", (-1800, 160, -2600)),
-        waypoint("Ring0", (-1800, 170, 1200)),
-        waypoint("Ring1", (1500, 170, 1600)),
-        waypoint("Ring2", (1500, 170, -1800)),
+        marker("Start", (-2400, 160, -3000), EAST),
+        waypoint("Ring0", (-1800, 170, -600)),
+        waypoint("Ring1", (0, 170, 1800)),
+        waypoint("Ring2", (1800, 170, -400)),
     ]
     return m, {"sec_weapon": 0}, objectives, children
 
@@ -189,12 +190,12 @@ def dogfight_mission(name):
         complete(),
     ]
     children = [
-        marker("Start", (0, 420, -2600)),
-        marker("BanditView", (80, 440, -400)),
-        marker("Bandit0", (0, 430, -300), (0, 0, 0), template="Planes/Plane0", tag="AirR", layer=0, active=False,
+        marker("Start", (-2500, 420, -2000), EAST),
+        marker("BanditView", (-500, 440, -1900)),
+        marker("Bandit0", (-300, 430, -2000), EAST, template="Planes/Plane0", tag="AirR", layer=0, active=False,
                components=[{"type": "Airplane", "isAI": True, "ai_state": 3, "ai_strenthR": 0.1, "ai_strenthP": 0.05,
                             "ai_initSpeed": 55, "waypoint": [ref(m, "BanditPatrol")]}]),
-        marker("BanditPatrol", (0, 430, 600), scale=[1, 1, 55]),
+        marker("BanditPatrol", (1500, 430, -1000), scale=[1, 1, 55]),
     ]
     return m, {"sec_weapon": 0}, objectives, children
 
@@ -215,9 +216,9 @@ def bombing_mission(name):
         complete(),
     ]
     children = [
-        marker("Start", (-1500, 260, -2600)),
-        waypoint("RunIn", (0, 160, -400), ring=BOMB_RING, tag="bombR"),
-        marker("GunSite", (0, FIELD, 800), template="Targets/GunSite"),
+        marker("Start", (-3000, 260, -2000), EAST),
+        waypoint("RunIn", (-1600, 160, -3225), ring=BOMB_RING, tag="bombR"),
+        marker("GunSite", (-450, FIELD, -3225), template="Targets/GunSite"),
     ]
     return m, {"sec_weapon": 3}, objectives, children
 

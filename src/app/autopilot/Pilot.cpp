@@ -295,21 +295,18 @@ void Pilot::Pursue(const Flight& f, const GameObject& target, HandsCommand& c) {
 void Pilot::Land(const Flight& f, const GameObject& field, HandsCommand& c) {
   glm::vec3 axis = Flat(field.transform().forward());
   axis = glm::length(axis) > 1e-3f ? glm::normalize(axis) : glm::vec3(0, 0, 1);
-  const glm::vec3 side{axis.z, 0, -axis.x};
   const glm::vec3 touchdown = field.transform().position() - axis * kTouchdownBack;
   const glm::vec3 rel = f.position - touchdown;
   const float along = glm::dot(rel, axis);  // < 0 before the touch-down point
-  const float cross = glm::dot(rel, side);
   const float height = f.position.y - touchdown.y;
   switch (landing_) {
     case Landing::Downwind: {
-      // Out to the start of the final approach, then turn onto the runway's line.
-      const glm::vec3 gate = touchdown - axis * kFinalLength;
-      const glm::vec3 outer = gate - axis * 900.0f;
+      // Out beyond the start of the final approach, then onto the runway's line from there.
       const bool beyond = along < -kFinalLength + 200;
-      FlyTo(f, (beyond ? gate : outer) + glm::vec3(0, kFinalLength * kGlide, 0), std::numeric_limits<float>::max(), c);
+      const glm::vec3 goal = beyond ? touchdown + axis * (along + 800.0f) : touchdown - axis * (kFinalLength + 900.0f);
+      FlyTo(f, goal + glm::vec3(0, kFinalLength * kGlide, 0), std::numeric_limits<float>::max(), c);
       const float aligned = std::fabs(Wrap(HeadingOf(axis) - f.heading)) * kDeg;
-      if (beyond && along > -kFinalLength - 600 && std::fabs(cross) < 250 && aligned < 25) landing_ = Landing::Final;
+      if (beyond && aligned < 45) landing_ = Landing::Final;
       break;
     }
     case Landing::Final: {
