@@ -265,7 +265,7 @@ def campaigns():
         p.label(f"{path}/Name", en, zh)
         p.label(f"{path}/About", den, dzh)
         p.field("textPercent", f"{path}/Percent")
-        cards.append(node(f"Card{c}", [rect((-360 + 360 * c, -10), (320, 400)), image(color=PANEL, raycast=True),
+        cards.append(node(f"Card{c}", [rect((-360 + 360 * c, -10), (320, 400)), image(color=PANEL_SOLID, raycast=True),
                                        {"type": "Button", "pressedColor": [0.75, 0.75, 0.75, 1]},
                                        action("ButtonCampaign", c)], [
             node("Picture", [rect((0, -14), (-28, 200), (0, 1), (1, 1), (0.5, 1)), image(CAMPAIGN_PICTURES[c], WHITE, False)]),
@@ -410,7 +410,7 @@ STATS = [("Campaign progress", "战役进度"), ("Time in the air", "飞行时�
          ("Aircraft shot down", "击落飞机"), ("Ships sunk", "击沉舰船"), ("Vehicles destroyed", "摧毁车辆"),
          ("Buildings destroyed", "摧毁建筑"), ("Times shot down", "被击落次数"), ("Best survival kills", "生存模式最多击杀"),
          ("Best survival waves", "生存模式最多波次"), ("Survival kills", "生存模式总击杀"), ("Survival waves", "生存模式总波次"),
-         ("Funds earned", "获得金币"), ("Funds spent", "花费金币"), ("Diamonds earned", "获得金条"), ("Diamonds spent", "花费金条")]
+         ("Funds earned", "获得资金"), ("Funds spent", "花费资金"), ("Diamonds earned", "获得钻石"), ("Diamonds spent", "花费钻石")]
 
 
 def stats():
@@ -419,9 +419,9 @@ def stats():
     lines = "\\n".join(en for en, _ in STATS)
     p.label(f"{root}/Panel/Labels", lines, "\\n".join(zh for _, zh in STATS))
     p.field("textStats", f"{root}/Panel/Values")
-    panel = node("Panel", [rect((0, -16), (760, 560)), image(color=PANEL)], [
-        node("Labels", [rect((30, -20), (440, -40), (0, 1), (0, 0), (0, 1)), text(20, CAPTION, 0, wrap=False)]),
-        node("Values", [rect((-30, -20), (260, -40), (1, 1), (1, 0), (1, 1)), text(20, WHITE, 2, wrap=False)])])
+    panel = node("Panel", [rect((-120, -30), (760, 560)), image(color=PANEL_SOLID)], [
+        node("Labels", [rect((30, -24), (440, -48), (0, 0), (0, 1), (0, 1)), text(21, CAPTION, 0, wrap=False)]),
+        node("Values", [rect((-30, -24), (260, -48), (1, 0), (1, 1), (1, 1)), text(21, WHITE, 2, wrap=False)])])
     for child in panel["children"]:
         child["components"][1]["lineSpacing"] = 1.12
     side = node("Side", [rect((-40, 0), (220, 160), (1, 0.5), None, (1, 0.5))], [
