@@ -79,6 +79,11 @@ void CameraControl::OnSceneStart() {
 void CameraControl::OnFrame() {
   const float dt = engine().time().deltaTime;
   if (const Airplane* plane = player()) Smooth(*plane, dt);
+  // A change of view is a cut even when whoever changed the mode left `CamSet` alone (the start
+  // of play picks the first view after the camera may already have framed a frame).
+  const glm::ivec3 selected{cameraMode_, UICamMode, CineCamMode};
+  if (selected != shown_) CamSet = false;
+  shown_ = selected;
   if (CamChange) {
     CamChange = false;
   } else if (!CamSet || reset) {

@@ -13,6 +13,7 @@
 // `CamChange` (a cut). Distances in metres, angles in degrees, fields of view vertical.
 #include <array>
 #include <glm/vec2.hpp>
+#include <glm/ext/vector_int3.hpp>
 #include <glm/vec3.hpp>
 
 #include "mission/MissionCamera.h"
@@ -106,6 +107,7 @@ class CameraControl : public Behaviour, public MissionCamera {
   void ShowCockpitParts();
 
   int cameraMode_ = 0;
+  glm::ivec3 shown_{-1};  // CameraMode, UICamMode and CineCamMode of the last frame
   Ref<Airplane> hiddenPropellers_;  // the aircraft whose propellers the cockpit view hides
   // The wobble's phases draw from their own source: frames vary with the frame rate, and the
   // scene's source must repeat step for step (replays).

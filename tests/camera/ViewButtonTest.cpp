@@ -1,23 +1,19 @@
-// The view button in the shipped mission scene, started as the menu starts it: in play it
-// alternates the chase and cockpit views; a replay starts in the director view and cycles all four.
+// The view button in a mission started by the director: in play it alternates the chase and
+// cockpit views; a replay starts in the director view and cycles all four.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "app/MissionCommand.h"
-#include "app/Session.h"
 #include "camera/CameraControl.h"
-#include "data/GameData.h"
 #include "data/SettingsKeys.h"
-#include "mission/GameControl.h"
-#include "platform/core/Engine.h"
-#include "platform/device/Device.h"
-#include "platform/device/TempDir.h"
+#include "director/MissionScene.h"
 #include "platform/render/Camera.h"
 
 namespace ail::test {
 namespace {
+
+namespace ot = objective_type;
 
 struct View {
   int mode;           // UICamMode
@@ -30,52 +26,37 @@ struct ViewRun {
   std::vector<View> views;  // the first at the start, then one per press of the button
 };
 
-class ViewButton : public ::testing::TestWithParam<ViewRun> {
- protected:
-  void SetUp() override {
-    GameData::gameSave.reset();
-    app::Options o;
-    o.headless = true;
-    o.dataDir = dir_.path().string();
-    std::string error;
-    session_ = app::Session::Open(o, false, error);
-    ASSERT_TRUE(session_) << error;
-    GameData::InitAndLoad();
-    app::WriteMissionChoice({.mode = 0, .index = 1});
-    keys::Set(device().settings, keys::kReplay, GetParam().replay ? 1 : 0);
-    ASSERT_TRUE(session_->engine().LoadScene(2));
-    gc = session_->engine().FindObjectOfType<GameControl>();
-    ASSERT_NE(gc, nullptr);
-    camera = dynamic_cast<CameraControl*>(gc->GameCam.get());
-    ASSERT_NE(camera, nullptr) << "the mission scene's camera is the mission camera";
-  }
-  void TearDown() override {
-    session_.reset();
-    GameData::gameSave.reset();
-  }
-  void Frames(int n) {
-    for (int k = 0; k < n; ++k) session_->RunHeadlessFrame();
-  }
-
-  GameControl* gc = nullptr;
-  CameraControl* camera = nullptr;
-
- private:
-  TempDir dir_;
-  std::unique_ptr<app::Session> session_;
-};
+class ViewButton : public MissionScene, public ::testing::WithParamInterface<ViewRun> {};
 
 TEST_P(ViewButton, StepsThroughTheViewsOfTheRun) {
   const ViewRun& run = GetParam();
+  describe = [this](Engine& e, Mission& m) {
+    m.objectives.push_back(PlaceInAir(Marker(e, m, "Start", kAirStart)));
+    Objective fly = Of(ot::kFlyTo);
+    fly.waypoint = Marker(e, m, "WP", {0, 500, 9000});
+    fly.radius = 10;
+    m.objectives.push_back(fly);
+  };
+  CameraControl* view = nullptr;
+  control = [&](GameControl& hub) {  // the scene's camera is the mission camera
+    GameObject* lens = engine.CreateObject("Mission camera");
+    lens->AddComponent<Camera>();
+    view = lens->AddComponent<CameraControl>();
+    view->GCtrl = &hub;
+    hub.GameCam = view;
+  };
+  keys::Set(device().settings, keys::kReplay, run.replay ? 1 : 0);
+  Start();
+  ASSERT_NE(view, nullptr);
   Frames(3);
-  ASSERT_EQ(camera->CameraMode(), 0);
+  ASSERT_EQ(view->CameraMode(), 0);
   ASSERT_EQ(gc->isReplay, run.replay ? 1 : 0);
   for (size_t press = 0; press < run.views.size(); ++press) {
     SCOPED_TRACE(press);
     if (press > 0) gc->UICamera();
     Frames(2);
-    EXPECT_EQ(camera->UICamMode, run.views[press].mode);
-    EXPECT_EQ(camera->GetComponent<Camera>()->fieldOfView, run.views[press].fieldOfView);
+    EXPECT_EQ(view->UICamMode, run.views[press].mode);
+    EXPECT_EQ(view->GetComponent<Camera>()->fieldOfView, run.views[press].fieldOfView);
   }
 }
 
