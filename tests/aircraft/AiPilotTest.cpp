@@ -84,6 +84,46 @@ INSTANTIATE_TEST_SUITE_P(
         ChaseCase{"NoseNearTheAim", {300, 0, 500}, 0, 0, chase_step::kUnlimited, 0.5f, kAny, false}),
     [](const ::testing::TestParamInfo<ChaseCase>& info) { return std::string(info.param.name); });
 
+// ---- ground avoidance ------------------------------------------------------------------------
+
+struct AvoidCase {
+  const char* name;
+  int state;
+  float height;   // m above the terrain at the origin
+  float noseDown; // degrees
+  bool pulls;     // full throttle and the stick hard back
+};
+
+class GroundAvoidanceTest : public test::AiScene, public ::testing::WithParamInterface<AvoidCase> {};
+
+TEST_P(GroundAvoidanceTest, PullsUpLowOrDivingSteeplyBelow800m) {
+  const AvoidCase& c = GetParam();
+  const glm::vec3 at{0, c.height, 0};
+  const glm::quat attitude = Euler({c.noseDown, 0, 0});
+  // The enemy (or route point) lies straight along the nose: nothing else asks for pitch.
+  const glm::vec3 ahead = at + attitude * glm::vec3(0, 0, 600);
+  ASSERT_TRUE(AddPlayer(ahead, 0, 0));
+  Airplane* a = Add(at, 0, 80, c.state);
+  ASSERT_TRUE(a);
+  a->transform().SetRotation(attitude);
+  a->waypoint = {AddPoint(at + glm::vec3(0, 0, 3000), 80)};
+  Step();
+  ASSERT_FALSE(a->isDead);
+  EXPECT_EQ(a->joystick.y == -0.5f && a->throttle == 1, c.pulls)
+      << "stick " << a->joystick.y << ", throttle " << a->throttle << ", height " << a->height;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, GroundAvoidanceTest,
+    ::testing::Values(AvoidCase{"ChaseLow", ai_state::kChase, 150, 0, true},
+                      AvoidCase{"ChaseLevelAt300m", ai_state::kChase, 300, 0, false},
+                      AvoidCase{"ChaseDivingAt700m", ai_state::kChase, 700, 50, true},
+                      AvoidCase{"ChaseDivingAt900m", ai_state::kChase, 900, 50, false},
+                      AvoidCase{"ChaseGentleDiveAt700m", ai_state::kChase, 700, 40, false},
+                      AvoidCase{"PatrolLow", ai_state::kPatrol, 150, 0, true},
+                      AvoidCase{"PatrolAt300m", ai_state::kPatrol, 300, 0, false}),
+    [](const ::testing::TestParamInfo<AvoidCase>& info) { return std::string(info.param.name); });
+
 // ---- patrol ----------------------------------------------------------------------------------
 
 TEST_F(AiPilotTest, PatrolCirclesItsLastPointWithASlightRightStick) {
