@@ -457,8 +457,9 @@ std::optional<ObjectTemplate> LoadTemplateFile(const std::filesystem::path& file
 }
 
 namespace {
-// A mesh file: {"positions": [[x, y, z], ...], "indices": [a, b, c, ...]}; without indices it is
-// a list of points (a vehicle's circuit), with them a triangle mesh (an arrester wire).
+// A mesh file: {"positions": [[x, y, z], ...], "indices": [a, b, c, ...], "color": [r, g, b]};
+// without indices it is a list of points (a vehicle's circuit), with them a triangle mesh (an
+// arrester wire) whose vertices all have `color` (default white).
 std::shared_ptr<Mesh> ReadMeshFile(const std::filesystem::path& file, std::string& error) {
   auto text = ReadTextFile(file, error);
   if (!text) return nullptr;
@@ -485,6 +486,12 @@ std::shared_ptr<Mesh> ReadMeshFile(const std::filesystem::path& file, std::strin
       mesh->indices.push_back(i.get<uint32_t>());
     }
     mesh->RecalculateNormals();
+  }
+  if (d.contains("color")) {
+    const json& c = d["color"];
+    if (!c.is_array() || c.size() != 3 || !c[0].is_number() || !c[1].is_number() || !c[2].is_number())
+      return fail("a colour is three numbers");
+    mesh->colors.assign(mesh->positions.size(), {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1.0f});
   }
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "aircraft/Airplane.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenery/SharedMaterials.h"
 
 namespace ail {
 
@@ -22,6 +24,7 @@ void Cable::OnSceneStart() {
   // A mesh of its own: bending this wire leaves the deck's other wires alone.
   mesh_ = std::make_shared<Mesh>(*renderer->mesh);
   renderer->mesh = mesh_;
+  if (!renderer->material) renderer->material = scenery::VertexColourMaterial(engine().assets());
   v1_pos = mesh_->positions[1];
   v3_pos = mesh_->positions[3];
   MeshBounds& bounds = mesh_->bounds;

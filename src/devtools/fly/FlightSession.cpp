@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "aircraft/Airplane.h"
@@ -35,6 +36,16 @@ void AddGround(Engine& engine) {
   field->columns = field->rows = kFieldSamples;
   field->size = {kFieldSize, kFieldSize};
   field->heights.assign(static_cast<size_t>(kFieldSamples) * kFieldSamples, 0.0f);
+  const float cell = kFieldSize / (kFieldSamples - 1);
+  for (int row = 0; row < kFieldSamples; ++row)
+    for (int column = 0; column < kFieldSamples; ++column) {
+      const float x = -kFieldSize / 2 + column * cell, z = -kFieldSize / 2 + row * cell;
+      const bool sea = x > FlightSession::kCoastX;
+      const bool channel = x >= FlightSession::kChannelEndX && x <= FlightSession::kCoastX &&
+                           std::abs(z - FlightSession::kChannelZ) < cell;
+      if (sea || channel) field->heights[static_cast<size_t>(row * kFieldSamples + column)] =
+                              FlightSession::kSeaBed - FlightSession::kFieldTop;
+    }
   GameObject* ground = engine.CreateObject("Ground");
   ground->SetLayer(layer::kGround);
   ground->transform().SetPosition({-kFieldSize / 2, FlightSession::kFieldTop, -kFieldSize / 2});

@@ -1,7 +1,7 @@
 #pragma once
 // A flight on the test field: loads the "TestField" scene, lays the flat ground (24 km square,
-// top at y = 0, layer 9) under it, places one player aircraft at the
-// start of the runway with its gear down (or in the air, gear up, at cruise speed) and drives the
+// top at y = kFieldTop, layer 9, cut by the sea east of the coast and by a channel) under it,
+// places one player aircraft at the start of the runway with its gear down (or in the air, gear up, at cruise speed) and drives the
 // touch controls from ControlFrames, one per physics step. The field's GameControl follows the
 // start rule, so a flight plays on the player's stored save like any mission. The app's --fly
 // command and the aircraft tests fly through it.
@@ -28,6 +28,13 @@ class FlightSession {
   static constexpr float kRunwayStartZ = -1700;  // m along the runway
   static constexpr float kAirAltitude = 500;     // m above the field, for a start in the air
   static constexpr float kAirSpeed = 80;         // m/s
+  // The sea beside the field (its floor kSeaBed): everything east of the coast, and a channel
+  // 100 m wide at the surface from the coast west to kChannelEndX along z = kChannelZ, which the
+  // road and the railway cross on bridges (the field's ground forces, Ground/TestFieldForces).
+  static constexpr float kCoastX = 3000;
+  static constexpr float kChannelEndX = 1000;
+  static constexpr float kChannelZ = 2075;
+  static constexpr float kSeaBed = -10;
 
   explicit FlightSession(Engine& engine) : engine_(engine) {}
 

@@ -53,6 +53,31 @@ TEST(Reports, ChildCollidersReportToTheBodyObject) {
   EXPECT_EQ(legLog->begins, 0);
 }
 
+// A trigger on a child of a moving body (a wire on a carrier's deck) is told of its own crossings
+// too, besides the body's object.
+TEST(Reports, AChildTriggerHearsItsCrossingsAsTheBodyObjectDoes) {
+  PhysicsScene s;
+  Rigidbody* ship = s.Body({0, 0, 0}, 1000.0f);
+  ship->SetUseGravity(false);
+  GameObject* wire = s.Object({0, 0, 0}, 0, &ship->gameObject().transform());
+  auto* box = wire->AddComponent<BoxCollider>();
+  box->size = {4, 4, 4};
+  box->SetIsTrigger(true);
+  box->RefreshShape();
+  auto* shipLog = ship->gameObject().AddComponent<ReportLog>();
+  auto* wireLog = wire->AddComponent<ReportLog>();
+  GameObject* ball = s.Object({-10, 0, 0});
+  ball->AddComponent<SphereCollider>();
+  auto* rb = ball->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetVelocity({10, 0, 0});
+  s.Steps(60);
+  EXPECT_EQ(shipLog->enters, 1);
+  EXPECT_EQ(wireLog->enters, 1);
+  EXPECT_EQ(wireLog->exits, 1);
+  EXPECT_EQ(wireLog->lastTrigger, ball->GetComponent<Collider>());
+}
+
 TEST(Reports, TriggerEntersAndExitsOncePerCrossing) {
   PhysicsScene s;
   GameObject* gate = s.Box({0, 0, 0}, {4, 4, 4});

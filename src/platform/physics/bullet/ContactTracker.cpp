@@ -102,18 +102,26 @@ void ContactTracker::Deliver(Event event, const Side& selfSide, const Side& othe
                              (contact.otherBody ? contact.otherBody->internal().preStepVelocity : glm::vec3(0.0f));
   contact.points = points;
   // A hook may add components or remove either collider; both are checked before each call.
-  for (size_t k = 0; k < receiver.components().size(); ++k) {
-    auto* b = dynamic_cast<Behaviour*>(receiver.components()[k].get());
-    if (!b || b->removed() || !b->isActiveAndEnabled()) continue;
-    switch (event) {
-      case Event::Begin: b->OnContactBegin(contact); break;
-      case Event::Stay: b->OnContactStay(contact); break;
-      case Event::End: b->OnContactEnd(contact); break;
-      case Event::Enter: b->OnTriggerEnter(*other); break;
-      case Event::Exit: b->OnTriggerExit(*other); break;
+  auto notify = [&](GameObject& to) {
+    for (size_t k = 0; k < to.components().size(); ++k) {
+      auto* b = dynamic_cast<Behaviour*>(to.components()[k].get());
+      if (!b || b->removed() || !b->isActiveAndEnabled()) continue;
+      switch (event) {
+        case Event::Begin: b->OnContactBegin(contact); break;
+        case Event::Stay: b->OnContactStay(contact); break;
+        case Event::End: b->OnContactEnd(contact); break;
+        case Event::Enter: b->OnTriggerEnter(*other); break;
+        case Event::Exit: b->OnTriggerExit(*other); break;
+      }
+      if (!world.Live(selfSide.slot, selfSide.serial) || !world.Live(otherSide.slot, otherSide.serial)) return false;
     }
-    if (!world.Live(selfSide.slot, selfSide.serial) || !world.Live(otherSide.slot, otherSide.serial)) return;
-  }
+    return true;
+  };
+  if (!notify(receiver)) return;
+  // A collider under another object's body (a wire on a ship's deck) also tells its own object of
+  // the triggers it meets.
+  const bool trigger = event == Event::Enter || event == Event::Exit;
+  if (trigger && &self->gameObject() != &receiver) notify(self->gameObject());
 }
 
 }  // namespace ail
