@@ -178,11 +178,11 @@ def world():
         {"kind": "box", "size": [0.25, 0.1, 50], "at": [9, -0.02, -10], "color": [0.95, 0.78, 0.3]},
     ]
     hangars = []
-    for k, x in enumerate([-120, -50, 20, 90]):
-        hangars += [{"kind": "box", "size": [50, 22, 36], "at": [x, 11, -160], "color": [0.52, 0.55, 0.58]},
-                    {"kind": "cylinder", "radius": 25, "height": 36, "at": [x, 20, -160], "rot": [90, 0, 0],
+    for k, x in enumerate([-190, -125, 125, 190]):
+        hangars += [{"kind": "box", "size": [50, 22, 36], "at": [x, 11, -230], "color": [0.52, 0.55, 0.58]},
+                    {"kind": "cylinder", "radius": 25, "height": 36, "at": [x, 20, -230], "rot": [90, 0, 0],
                      "color": [0.6, 0.63, 0.66]},
-                    {"kind": "box", "size": [40, 18, 0.3], "at": [x, 9, -141.9], "color": [0.12, 0.13, 0.15]}]
+                    {"kind": "box", "size": [40, 18, 0.3], "at": [x, 9, -211.9], "color": [0.12, 0.13, 0.15]}]
     return [
         node("Sun", [{"type": "Light", "intensity": 1.05, "color": [1, 0.9, 0.78, 1]}], rotation=[35, -40, 0]),
         node("Apron", [{"type": "ProceduralModel", "shapes": apron}]),
@@ -355,6 +355,9 @@ DIALOG_SETS = [  # (field, [(name, action, en, zh, colour, icon)])
 ]
 
 
+SET_CONTENTS = {"buttonDialReward": "Menu/RewardGold", "buttonDialUnlock": "Menu/TheatreUnlocked"}
+
+
 def dialog():
     p = CANVAS + "/Dialog"
     box = p + "/Box"
@@ -370,6 +373,8 @@ def dialog():
         if field == "buttonDialFuel":  # the tank and the refill count-down belong to the fuel offer
             kids += [node("Fuel", [rect((0, 100), (300, 60), (0.5, 0), None, (0.5, 0)), text(34, WHITE, 4, True)]),
                      node("Time", [rect((0, 70), (400, 30), (0.5, 0), None, (0.5, 0)), text(22, MUTED, 4)])]
+        if field in SET_CONTENTS:  # the reward's figures and the opened theatre: the hangar's templates
+            kids.append({"template": SET_CONTENTS[field]})
         sets.append(node(name, [rect((0, 28), (600, 62), (0.5, 0), None, (0.5, 0))], kids, active=False))
     return node("Dialog", [fill(0), image("UI/white", [0, 0, 0, 0.55], False, raycast=True), {"type": "Dialog"}], [
         node("Box", [rect((0, 0), (660, 380)), image(color=PANEL_SOLID)], [

@@ -433,6 +433,28 @@ def stats():
     return node("Stats", [fill()], [panel, side], active=False)
 
 
+def reward_gold():
+    """The diamond reward's figures, inside the dialog's reward button set (above its button)."""
+    p = Page("RewardGold")
+    root = "Dialog/Box/DialReward/Rewards"
+    p.field("imageRewardCampaign", f"{root}/Campaign")
+    p.field("textRewardGold", f"{root}/Gold")
+    p.field("textRewardPercent", f"{root}/Percent")
+    return node("Rewards", [rect((0, 78), (600, 170), (0.5, 0), None, (0.5, 0))], [
+        node("Campaign", [rect((20, 0), (200, 112), (0, 0.5), None, (0, 0.5)), image(CAMPAIGN_PICTURES[0], WHITE, False, aspect=True)]),
+        node("Gem", [rect((250, 16), (56, 56), (0, 0.5), None, (0, 0.5)), image("Menu/gem", WHITE, False, aspect=True)]),
+        node("Gold", [rect((318, 16), (240, 64), (0, 0.5), None, (0, 0.5)), text(56, BLUE, 3, True)]),
+        node("Percent", [rect((250, -40), (330, 34), (0, 0.5), None, (0, 0.5)), text(22, CAPTION, 3, best=True)])])
+
+
+def theatre_unlocked():
+    """The opened theatre's picture, inside the dialog's unlock button set (above its button)."""
+    p = Page("TheatreUnlocked")
+    p.field("imageSceneUnlocked", "Dialog/Box/DialUnlock/Unlocked/Picture")
+    return node("Unlocked", [rect((0, 78), (600, 170), (0.5, 0), None, (0.5, 0))], [
+        node("Picture", [rect((0, 0), (300, 160)), image(CAMPAIGN_PICTURES[1], WHITE, False, aspect=True)])])
+
+
 def dot():
     return node("Dot", [rect((0, 0), (18, 18)), image("UI/circle", WHITE, False, aspect=True)])
 
@@ -443,7 +465,7 @@ LISTS = {"upgradeEnabled", "upgradeDisabled", "uiSpec", "uiDelta", "textStage", 
          "textStageTotal", "imagesScene", "toggleSky", "rewardHide", "textPercent", "buttonCloud"}
 
 PAGES = {"Hangar": hangar, "Campaigns": campaigns, "Missions": missions, "Theatres": theatres, "Stats": stats,
-         "PageDot": dot}
+         "PageDot": dot, "RewardGold": reward_gold, "TheatreUnlocked": theatre_unlocked}
 
 
 def main():
