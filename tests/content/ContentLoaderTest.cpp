@@ -8,6 +8,7 @@
 #include "content/ContentLoader.h"
 #include "content/TextAsset.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Mesh.h"
 
 namespace ail::test {
 namespace {
@@ -212,6 +213,40 @@ TEST_F(Content, ScenesAreRegisteredInIndexOrderAndBuiltOnLoad) {
   Engine other;
   EXPECT_FALSE(content::RegisterScenes(other, root, error));
   EXPECT_NE(error.find("Broken.json: X: HookLog.value: expected a number"), std::string::npos) << error;
+}
+
+// Meshes (circuits, wires) are read from meshes/NAME.json; a bad file is refused with its reason.
+TEST_F(Content, MeshFilesLoadOrAreRefusedWithTheReason) {
+  fs::create_directories(root / "meshes" / "Wires");
+  Write("meshes/Wires/Strip.json", R"({"positions": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1, 2],
+                                        "color": [0.5, 0.25, 1]})");
+  auto strip = engine.assets().Get<Mesh>("Wires/Strip");
+  ASSERT_NE(strip, nullptr) << engine.assets().lastError();
+  EXPECT_EQ(strip->vertexCount(), 3u);
+  EXPECT_EQ(strip->triangleCount(), 1u);
+  EXPECT_EQ(strip->colors[2], glm::vec4(0.5f, 0.25f, 1, 1));
+  EXPECT_NEAR(strip->normals[0].y, 1, 1e-5f);
+
+  struct Case { const char* text; const char* expected; } cases[] = {
+      {R"([1, 2, 3])", "expected {\"positions\": [[x, y, z], ...]}"},
+      {R"({"positions": []})", "expected {\"positions\": [[x, y, z], ...]}"},
+      {R"({"positions": [[0, 0]]})", "a position is three numbers"},
+      {R"({"positions": [[0, "up", 0]]})", "a position is three numbers"},
+      {R"({"positions": [[0, 0, 0]], "indices": [0, 0]})", "indices come three to a triangle"},
+      {R"({"positions": [[0, 0, 0]], "indices": [0, 0, 1]})", "an index is past the last position"},
+      {R"({"positions": [[0, 0, 0]], "indices": [0, 0, -1]})", "an index is past the last position"},
+      {R"({"positions": [[0, 0, 0]], "color": [1, 1]})", "a colour is three numbers"},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    const std::string name = "Bad" + std::to_string(k++);
+    Write("meshes/" + name + ".json", c.text);
+    EXPECT_EQ(engine.assets().Get<Mesh>(name), nullptr) << c.text;
+    const std::string error = engine.assets().lastError();
+    EXPECT_NE(error.find(name + ".json: " + c.expected), std::string::npos) << error;
+  }
+  EXPECT_EQ(engine.assets().Get<Mesh>("../templates/Planes/Fighter"), nullptr);
+  EXPECT_EQ(engine.assets().lastError(), "bad mesh name \"../templates/Planes/Fighter\"");
 }
 
 }  // namespace
