@@ -224,7 +224,7 @@ def hangar():
                children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/left", AMBER, False, aspect=True)])]),
         button("Right", (-40, 80), (64, 96), "ButtonRight", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
                children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/right", AMBER, False, aspect=True)])]),
-        node("Dots", [rect((0, 40), (0, 20), (0.5, 0), None, (0.5, 0))]),
+        node("Dots", [rect((0, 22), (0, 20), (0.5, 0), None, (0.5, 0))]),
         start, visit, training, buy, delivery, info])
     # The left arrow points left.
 
