@@ -349,10 +349,10 @@ def missions():
     return page_root
 
 
-THEATRES = [("Atoll", "环礁", [0.2, 0.55, 0.7, 1]), ("Fjord", "峡湾", [0.3, 0.45, 0.6, 1]),
-            ("Desert", "沙漠", [0.75, 0.6, 0.35, 1]), ("Archipelago", "群岛", [0.25, 0.55, 0.45, 1]),
-            ("Mountains", "山地", [0.45, 0.45, 0.5, 1]), ("Arctic", "极地", [0.7, 0.78, 0.85, 1])]
-SKIES = [("Dawn", "黎明"), ("Noon", "正午"), ("Dusk", "黄昏")]
+THEATRES = [("Atoll", "环礁", [0.2, 0.55, 0.7, 1]), ("Channel", "海峡", [0.3, 0.45, 0.6, 1]),
+            ("Desert", "沙漠", [0.75, 0.6, 0.35, 1]), ("Front", "前线", [0.45, 0.5, 0.35, 1]),
+            ("Riviera", "里维埃拉", [0.3, 0.6, 0.75, 1]), ("Jungle", "丛林", [0.25, 0.5, 0.3, 1])]
+SKIES = [("Day", "白天"), ("Evening", "傍晚"), ("Overcast", "阴天")]  # the theatres' sky variants 0, 1, 2
 
 
 def theatres():
