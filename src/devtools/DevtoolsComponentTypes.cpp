@@ -1,11 +1,16 @@
 #include "devtools/DevtoolsComponentTypes.h"
 
+#include "devtools/waverig/WaveCamera.h"
+#include "devtools/waverig/WaveShip.h"
+#include "devtools/waverig/WaveTest.h"
 #include "platform/core/ComponentDecl.h"
 
 namespace ail {
 
-// The developer tools have no scene components of their own at present (the test field flies
-// with the mission camera); their types join here when they do.
-void RegisterDevtoolsComponents() {}
+void RegisterDevtoolsComponents() {
+  RegisterComponent<WaveCamera>();
+  RegisterComponent<WaveShip>();
+  RegisterComponent<WaveTest>();
+}
 
 }  // namespace ail
