@@ -41,10 +41,13 @@ CANVAS = "Canvas"
 # ---- the shell's static labels (English, Chinese), in table order ----
 CREDITS_EN = ["AILERON", "", "Design and programming", "The Aileron team", "", "Flight model",
               "Aerodynamics by hand, thirty times a second", "", "Art", "Every sprite and aircraft drawn in code", "",
-              "Sound", "Synthesised engines, guns and music", "", "Testing", "Pilots everywhere", "", "Thank you for flying!"]
+              "Sound", "Synthesised engines, guns and music", "", "Testing", "Pilots everywhere", "", "Built with",
+              "SDL2, OpenGL, Bullet Physics, OpenAL Soft", "FreeType, GLM, nlohmann-json, stb, fmt", "GoogleTest, WenQuanYi fonts",
+              "", "Thank you for flying!"]
 CREDITS_ZH = ["AILERON", "", "设计与编程", "Aileron 团队", "", "飞行模型", "每秒三十次的手工空气动力学", "",
               "美术", "所有图标与飞机均由代码绘制", "", "音效", "合成的引擎、机枪与音乐", "", "测试", "各地的飞行员", "",
-              "感谢你的飞行！"]
+              "技术支持", "SDL2、OpenGL、Bullet Physics、OpenAL Soft", "FreeType、GLM、nlohmann-json、stb、fmt",
+              "GoogleTest、文泉驿字体", "", "感谢你的飞行！"]
 labels = []  # (path, en, zh)
 
 
@@ -333,11 +336,16 @@ def settings():
 
 def credits_page():
     p = CANVAS + "/Credits"
-    label(p + "/Clip/Roll", "\\n".join(CREDITS_EN), "\\n".join(CREDITS_ZH))
+    label(p + "/Clip/Frame/Roll", "\\n".join(CREDITS_EN), "\\n".join(CREDITS_ZH))
+    # The roll starts just below the window (its top at 320 over a frame 320 below the window's
+    # bottom) and rises through it; the scroll view only clips, it never moves the roll.
     return node("Credits", [fill(0)], [
-        node("Clip", [rect((0, -40), (760, 560)), image(color=PANEL)], [
-            node("Roll", [rect((0, 320), (700, 1800), (0.5, 0), None, (0.5, 1)),
-                          text(30, [1, 1, 1, 0], 1, False, wrap=True)])])], active=False)
+        node("Clip", [rect((0, -40), (760, 560)), image(color=PANEL),
+                      {"type": "ScrollRect", "content": {"ref": p + "/Clip/Frame/Roll"}, "horizontal": False,
+                       "vertical": False, "movementType": 0, "inertia": False}], [
+            node("Frame", [rect((0, -320), (0, 0), (0, 0), (1, 0), (0.5, 0))], [
+                node("Roll", [rect((0, 320), (700, 1800), (0.5, 0), None, (0.5, 1)),
+                              text(30, [1, 1, 1, 0], 1, False, wrap=True)])])])], active=False)
 
 
 DIALOG_SETS = [  # (field, [(name, action, en, zh, colour, icon)])
@@ -446,7 +454,7 @@ def menu_scene(static_en, static_zh):
         "textTime": ref(c + "/Dialog/Box/DialFuel/Time"), "textTitle": ref(c + "/Top/Title"), "backButton": ref(c + "/Top/Back"),
         "fadeImage": ref(c + "/Fade"), "loadingScreen": ref(c + "/Loading"), "loadingPicture": ref(c + "/Loading/Picture"),
         "loadingPics": ["Menu/splash0", "Menu/splash1", "Menu/splash2"], "textTip": ref(c + "/Loading/Band/Tip"),
-        "creditText": ref(c + "/Credits/Clip/Roll"),
+        "creditText": ref(c + "/Credits/Clip/Frame/Roll"),
         "initTrans": ref("InitTrans"), "Orbit": ref("Orbit"), "camPos": ref("Orbit/CamPos"), "menuCam": ref("MenuCam"),
         "airplanes": [f"Planes/Plane{k}" for k in range(14)],
         "tutorialHints": [ref(c + "/Home/Hints/Drag"), ref(c + "/Home/Hints/Start")],
