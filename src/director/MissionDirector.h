@@ -73,6 +73,7 @@ class MissionDirector : public Behaviour, public MissionScript {
 
   bool started_ = false;  // the start-up made the mission
   bool begun_ = false;    // the first frame has run
+  int shownWave_ = -1, shownKills_ = -1;  // survival counters on the labels (each step must not allocate)
 };
 
 }  // namespace ail

@@ -1,6 +1,7 @@
 // The physics-step update: information values, message timing, the result countdown, then in
 // play the failure tests in their order and the current objective's progress.
 #include <cmath>
+#include <utility>
 
 #include "aircraft/Airplane.h"
 #include "aircraft/GearState.h"
@@ -83,8 +84,9 @@ void MissionDirector::UpdateInformation() {
     SetInfo(gc, 3, "");
     SetInfo(gc, 1, (remaining < 30 ? kRed : kWhite) + GameControl::DisplayTime(remaining) + kEnd);
   } else if (gc.gameMode == game_mode::kSurvival) {
-    SetInfo(gc, 1, kWhite + std::to_string(gc.wave + 1) + kEnd);
-    SetInfo(gc, 3, kWhite + std::to_string(gc.planeKills) + kEnd);
+    if (std::exchange(shownWave_, gc.wave) != gc.wave) SetInfo(gc, 1, kWhite + std::to_string(gc.wave + 1) + kEnd);
+    if (std::exchange(shownKills_, gc.planeKills) != gc.planeKills)
+      SetInfo(gc, 3, kWhite + std::to_string(gc.planeKills) + kEnd);
   } else if (gc.gameMode == game_mode::kFreeFlight) {
     SetInfo(gc, 1, kWhite + GameControl::DisplayTime(gc.MissionClock()) + kEnd);
     SetInfo(gc, 3, "");

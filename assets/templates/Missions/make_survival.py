@@ -95,7 +95,7 @@ def main():
         write(os.path.join(HERE, name + ".json"), mission(name, t["name"], f"{name}/Theatre/AirStart", centre, af["height"]))
         en, zh = t["title"]
         texts(name, f"{en}: survival. Hold out against wave after wave", f"{zh}：生存模式。抵挡一波又一波的敌机")
-    test = mission("TestSurvival", "TestField", "TestSurvival/Start", (0, 0), 0, [marker("Start", (0, 510, -1700), 0)] + gun_range(10))
+    test = mission("TestSurvival", "TestField", "TestSurvival/Start", (0, 0), 0, [marker("Start", (60, 510, -1700), 3)] + gun_range(10))
     write(os.path.join(HERE, "TestSurvival.json"), test)
 
 
