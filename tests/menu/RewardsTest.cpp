@@ -2,7 +2,9 @@
 // the shipped menu scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "HangarScene.h"
 #include "data/SettingsKeys.h"
@@ -137,6 +139,28 @@ TEST_F(Rewards, ACloudCopyThatIsNoSaveLeavesTheSaveInForce) {
   menu().ButtonCloudLoad();
   Frames(3);
   EXPECT_EQ(save().funds, 12345);
+}
+
+TEST_F(Rewards, StatisticsShowOneFigurePerLine) {
+  Start([](GAMESAVE& s, SettingsStore&) {
+    s.totalPlayTime = 90061.7;  // a day, an hour, a minute and a second (and a fraction, dropped)
+    s.totalDistance = 1234.56;
+    s.planeKills = 1234567;
+    s.totalGoldSpent = 42;
+    s.campaignSave[0].missionState[0] = 1;  // 10 % of the training: 2 % overall
+  });
+  menu().ButtonStats();
+  EXPECT_EQ(menu().menuID, menu_page::kStats);
+  const std::string& text = menu().textStats->text;
+  EXPECT_EQ(text.substr(0, text.find("0\n0\n")),
+            "2.0%\n1.01:01:01\n1,234.6 km\n");
+  EXPECT_NE(text.find("\n1,234,567\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 3), "42\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 19);
+  // A play time no clock can reach shows zero rather than a wrapped count.
+  save().totalPlayTime = std::numeric_limits<double>::infinity();
+  menu().ButtonStats();
+  EXPECT_EQ(text.substr(text.find('\n') + 1, 9), "00:00:00\n");
 }
 
 }  // namespace
