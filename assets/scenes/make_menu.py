@@ -161,10 +161,8 @@ def switch(name, path, pos, act, en, zh, width=560):
                         "targetGraphic": {"ref": path + "/Track"}},
                        action(act)],
                 [node("Label", [rect((16, 0), (-140, 0), (0, 0), (1, 1), (0, 0.5)), text(24, WHITE, 3, False, best=True)]),
-                 node("Track", [rect((-12, 0), (96, 44), (1, 0.5), None, (1, 0.5)), image("UI/pill", PANEL_LIGHT)],
-                      [node("On", [fill(0), image("UI/pill", AMBER)],
-                            [node("Knob", [rect((-4, 0), (36, 36), (1, 0.5), None, (1, 0.5)), image("UI/circle", WHITE, False)])]),
-                       node("Off", [rect((4, 0), (36, 36), (0, 0.5), None, (0, 0.5)), image("UI/circle", MUTED, False)])])])
+                 node("Track", [rect((-12, 0), (96, 44), (1, 0.5), None, (1, 0.5)), image("Menu/switchOff", WHITE, False)],
+                      [node("On", [fill(0), image("Menu/switchOn", WHITE, False)])])])
 
 
 def section(name, pos, en, zh, path, width=560):
@@ -330,7 +328,7 @@ def settings():
     return node("Settings", [fill(0)], [
         node("Panel", [rect((0, -40), (920, 520)), image(color=PANEL_SOLID)], [
             node("Tabs", [rect((150, -24), (240, 260), (0, 1), None, (0.5, 1)), {"type": "ToggleGroup"}], tabs),
-            node("Divider", [rect((276, 0), (2, -48), (0, 0.5), (0, 0.5)), image("UI/white", [1, 1, 1, 0.12], False)]),
+            node("Divider", [rect((276, 0), (2, -48), (0, 0), (0, 1)), image("UI/white", [1, 1, 1, 0.12], False)]),
             body, credits])], active=False)
 
 

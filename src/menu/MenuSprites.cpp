@@ -305,6 +305,15 @@ const std::vector<Entry>& Entries() {
          return Icon(Union({[=](vec2 q) { return ring(q) && !(q.y > 0 && std::abs(q.x) < 0.3f); },
                             Box({0, 0.4f}, {0.1f, 0.5f}, 0.08f)}));
        }},
+      // A switch's two faces, knob included, so the "on" face alone covers the "off" one.
+      {"Menu/switchOff", [] {
+         return Render(192, 88, {{Box({0, 0}, {2.1f, 0.96f}, 0.96f), Solid(Hex(0x1A2129, 0.9f))},
+                                 {Circle({-1.16f, 0}, 0.76f), Solid(Hex(0x9EA6AE))}});
+       }},
+      {"Menu/switchOn", [] {
+         return Render(192, 88, {{Box({0, 0}, {2.1f, 0.96f}, 0.96f), Vertical(Hex(0xFFC24A), Hex(0xF0A21E))},
+                                 {Circle({1.16f, 0}, 0.76f), Vertical(vec4(1.0f), Hex(0xE6E6E6))}});
+       }},
       {"Menu/panel", [] { return Face(64, 64, 18, 0.1f, 2); }},
       {"Menu/button", [] { return Face(128, 64, 30, 0.28f, 0); }},
       {"Menu/card", [] { return Face(96, 96, 22, 0.35f, 2); }},

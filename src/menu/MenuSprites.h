@@ -7,7 +7,8 @@
 //   Menu/close, Menu/gear, Menu/campaign, Menu/survival, Menu/freeflight, Menu/hangar, Menu/stats,
 //   Menu/lock, Menu/check, Menu/cloud, Menu/music, Menu/globe, Menu/tilt, Menu/stick, Menu/plus,
 //   Menu/play, Menu/star, Menu/left, Menu/right, Menu/quit, Menu/plane
-//   faces: Menu/panel, Menu/button, Menu/card, Menu/tab, Menu/knob, Menu/glow
+//   faces: Menu/panel, Menu/button, Menu/card, Menu/tab, Menu/knob, Menu/glow, Menu/switchOff,
+//   Menu/switchOn (192 x 88, knob included)
 //   pictures: Menu/splash0 .. Menu/splash2 (dawn, noon, dusk), 640 x 360
 #include <memory>
 #include <string_view>
