@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/PhysicsLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/math/Random.h"
@@ -30,21 +31,21 @@ AIL_REGISTER_COMPONENT(Scatter, Behaviour) {
   f.Add("maxSlope", &Scatter::maxSlope, FieldRange{0, 1});
   f.Add("size", &Scatter::size, FieldRange{0.1, 1000});
   f.Add("colors", &Scatter::colors);
-  f.Add("cells", &Scatter::cells, FieldRange{1, 16});
+  f.Add("cells", &Scatter::cells, FieldRange{1, 32});
 }
 
 void Scatter::AddOne(MeshBuilder& b, glm::vec3 at, float s, float turn, const glm::vec3& color) const {
   const glm::vec4 c(color, 1.0f);
   const glm::vec3 rot{0, turn, 0};
   if (kind == "conifer") {
-    b.AddCylinder(0.06f * s, 0.3f * s, 5, {at + glm::vec3(0, 0.15f * s, 0), rot}, kTrunk, false);
-    b.AddCone(0.28f * s, 0.85f * s, 6, {at + glm::vec3(0, 0.6f * s, 0), rot}, c);
+    b.AddCylinder(0.06f * s, 0.3f * s, 3, {at + glm::vec3(0, 0.15f * s, 0), rot}, kTrunk, false);
+    b.AddCone(0.28f * s, 0.85f * s, 5, {at + glm::vec3(0, 0.6f * s, 0), rot}, c);
   } else if (kind == "broadleaf") {
-    b.AddCylinder(0.06f * s, 0.45f * s, 5, {at + glm::vec3(0, 0.22f * s, 0), rot}, kTrunk, false);
-    b.AddSphere(1.0f, 6, 4, {at + glm::vec3(0, 0.68f * s, 0), rot, glm::vec3(0.36f, 0.32f, 0.36f) * s}, c);
+    b.AddCylinder(0.06f * s, 0.45f * s, 3, {at + glm::vec3(0, 0.22f * s, 0), rot}, kTrunk, false);
+    b.AddSphere(1.0f, 5, 3, {at + glm::vec3(0, 0.68f * s, 0), rot, glm::vec3(0.36f, 0.32f, 0.36f) * s}, c);
   } else if (kind == "palm") {
-    b.AddCylinder(0.035f * s, 0.9f * s, 5, {at + glm::vec3(0, 0.45f * s, 0), {turn * 0.02f, turn, 4}}, kTrunk, false);
-    b.AddCone(0.4f * s, 0.14f * s, 7, {at + glm::vec3(0, 0.9f * s, 0), rot}, c);
+    b.AddCylinder(0.035f * s, 0.9f * s, 3, {at + glm::vec3(0, 0.45f * s, 0), {turn * 0.02f, turn, 4}}, kTrunk, false);
+    b.AddCone(0.4f * s, 0.14f * s, 6, {at + glm::vec3(0, 0.9f * s, 0), rot}, c);
   } else if (kind == "house") {
     const glm::vec3 body{0.8f * s, 0.5f * s, 0.6f * s};
     b.AddBox(body, {at + glm::vec3(0, body.y * 0.5f, 0), rot}, c);
@@ -89,7 +90,7 @@ void Scatter::OnCreate() {
   for (const MeshBuilder& part : parts) {
     if (part.vertexCount() == 0) continue;
     GameObject* o = engine().CreateObject(kind, &transform());
-    o->SetLayer(gameObject().layer());
+    o->SetLayer(layer::kNearScenery);
     auto* renderer = o->AddComponent<MeshRenderer>();
     renderer->mesh = part.BuildShared();
     renderer->material = material;

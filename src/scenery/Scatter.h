@@ -1,7 +1,9 @@
 #pragma once
 // Trees, houses or rocks scattered over a theatre's land when the object is created, seeded, kept
 // off the airfields, the sea and the steep slopes, and merged into a few meshes (one per square of
-// `cells` × `cells` over the area), so a forest costs a handful of draws and is culled by parts.
+// `cells` × `cells` over the area) on the near-scenery layer, so a forest costs a few draws and is
+// culled by parts beyond the camera's near-scenery distance. The meshes are in world space: the
+// object stands at the origin.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -30,7 +32,7 @@ class Scatter : public Behaviour {
   float maxSlope = 0.25f;        // 1 - normal.y
   float size = 12;               // m, typical height
   std::vector<glm::vec3> colors{{0.18f, 0.33f, 0.16f}};
-  int cells = 4;
+  int cells = 8;
 
   void OnCreate() override;
 

@@ -2,25 +2,37 @@
 
 #include "platform/core/ComponentDecl.h"
 #include "scenery/Cloud.h"
+#include "scenery/Glow.h"
+#include "scenery/ObjectTransform.h"
 #include "scenery/ProceduralModel.h"
+#include "scenery/RadioImage.h"
+#include "scenery/RandomImage.h"
+#include "scenery/Ripple.h"
 #include "scenery/Rotate.h"
 #include "scenery/Scatter.h"
 #include "scenery/Sea.h"
 #include "scenery/Sky.h"
 #include "scenery/Terrain.h"
 #include "scenery/Theatre.h"
+#include "scenery/UVscroll.h"
 
 namespace ail {
 
 void RegisterSceneryComponents() {
   RegisterComponent<Cloud>();
+  RegisterComponent<Glow>();
+  RegisterComponent<ObjectTransform>();
   RegisterComponent<ProceduralModel>();
+  RegisterComponent<RadioImage>();
+  RegisterComponent<RandomImage>();
+  RegisterComponent<Ripple>();
   RegisterComponent<Rotate>();
   RegisterComponent<Scatter>();
   RegisterComponent<Sea>();
   RegisterComponent<Sky>();
   RegisterComponent<Terrain>();
   RegisterComponent<Theatre>();
+  RegisterComponent<UVscroll>();
 }
 
 }  // namespace ail

@@ -12,7 +12,9 @@
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "scenery/SceneryCodec.h"
 #include "scenery/SharedMaterials.h"
 
@@ -121,40 +123,91 @@ glm::vec4 Terrain::ColourAt(float h, float slope, glm::vec2 p) const {
   return out;
 }
 
-void Terrain::BuildChunk(int ci, int cj) {
-  const int n = relief.samples, cells = n - 1;
+std::shared_ptr<Mesh> Terrain::ChunkMesh(int ci, int cj, int step) const {
+  const int cells = relief.samples - 1;
   const int i0 = ci * chunkCells, j0 = cj * chunkCells;
   const int i1 = std::min(i0 + chunkCells, cells), j1 = std::min(j0 + chunkCells, cells);
-  const int w = i1 - i0 + 1;
+  step = std::max(1, std::min({step, i1 - i0, j1 - j0}));
   auto mesh = std::make_shared<Mesh>();
-  const size_t count = static_cast<size_t>(w) * (j1 - j0 + 1);
-  mesh->positions.reserve(count);
-  mesh->normals.reserve(count);
-  mesh->colors.reserve(count);
   const float half = halfSize();
-  for (int j = j0; j <= j1; ++j) {
-    for (int i = i0; i <= i1; ++i) {
-      const glm::vec3 p{i * relief.cellSize - half, Sample(i, j), j * relief.cellSize - half};
-      const glm::vec3 normal = NormalAt(i, j);
-      mesh->positions.push_back(p);
-      mesh->normals.push_back(normal);
-      mesh->colors.push_back(ColourAt(p.y, 1.0f - normal.y, {p.x, p.z}));
-    }
-  }
-  for (int j = 0; j < j1 - j0; ++j) {
-    for (int i = 0; i < w - 1; ++i) {
-      const uint32_t a = static_cast<uint32_t>(j * w + i), b = a + 1, c = a + static_cast<uint32_t>(w), d = c + 1;
+  auto vertex = [&](int i, int j, float drop) {
+    const glm::vec3 p{i * relief.cellSize - half, Sample(i, j), j * relief.cellSize - half};
+    const glm::vec3 normal = NormalAt(i, j);
+    mesh->positions.push_back(p - glm::vec3(0, drop, 0));
+    mesh->normals.push_back(normal);
+    mesh->colors.push_back(ColourAt(p.y, 1.0f - normal.y, {p.x, p.z}));
+    return static_cast<uint32_t>(mesh->positions.size() - 1);
+  };
+  // Sample columns and rows of this level; the chunk's last row and column always included.
+  std::vector<int> is, js;
+  for (int i = i0; i < i1; i += step) is.push_back(i);
+  is.push_back(i1);
+  for (int j = j0; j < j1; j += step) js.push_back(j);
+  js.push_back(j1);
+  const uint32_t w = static_cast<uint32_t>(is.size());
+  for (int j : js)
+    for (int i : is) vertex(i, j, 0.0f);
+  for (uint32_t r = 0; r + 1 < js.size(); ++r)
+    for (uint32_t c = 0; c + 1 < w; ++c) {
+      const uint32_t a = r * w + c, b = a + 1, cc = a + w, d = cc + 1;
       // Counter-clockwise seen from above (+y) in the left-handed world: a, b, c and b, d, c.
-      mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
+      mesh->indices.insert(mesh->indices.end(), {a, b, cc, b, d, cc});
     }
-  }
+  // Skirts: a strip hanging from every edge hides the cracks where a neighbour is drawn at another
+  // level of detail. Drawn from both sides (the two windings), they need no outward normal.
+  const float drop = 4.0f * relief.cellSize * step;
+  auto skirt = [&](uint32_t first, uint32_t stride, uint32_t count) {
+    for (uint32_t k = 0; k + 1 < count; ++k) {
+      const uint32_t top0 = first + k * stride, top1 = top0 + stride;
+      const glm::vec3 p0 = mesh->positions[top0], p1 = mesh->positions[top1];
+      const auto key0 = static_cast<int>(std::lround((p0.x + half) / relief.cellSize));
+      const auto key1 = static_cast<int>(std::lround((p1.x + half) / relief.cellSize));
+      const auto row0 = static_cast<int>(std::lround((p0.z + half) / relief.cellSize));
+      const auto row1 = static_cast<int>(std::lround((p1.z + half) / relief.cellSize));
+      const uint32_t low0 = vertex(key0, row0, drop), low1 = vertex(key1, row1, drop);
+      mesh->indices.insert(mesh->indices.end(), {top0, top1, low0, top1, low1, low0, top0, low0, top1, top1, low0, low1});
+    }
+  };
+  const uint32_t h = static_cast<uint32_t>(js.size());
+  skirt(0, 1, w);                // first row
+  skirt((h - 1) * w, 1, w);      // last row
+  skirt(0, w, h);                // first column
+  skirt(w - 1, w, h);            // last column
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
-  GameObject* chunk = engine().CreateObject("Chunk", &transform());
-  chunk->SetLayer(layer::kGround);
-  auto* renderer = chunk->AddComponent<MeshRenderer>();
-  renderer->mesh = std::move(mesh);
+  return mesh;
+}
+
+void Terrain::BuildChunk(int ci, int cj) {
+  Chunk chunk;
+  for (size_t level = 0; level < chunk.levels.size(); ++level) chunk.levels[level] = ChunkMesh(ci, cj, 1 << level);
+  GameObject* o = engine().CreateObject("Chunk", &transform());
+  o->SetLayer(layer::kGround);
+  auto* renderer = o->AddComponent<MeshRenderer>();
+  renderer->mesh = chunk.levels[0];
   renderer->material = scenery::VertexColourMaterial(engine().assets());
+  chunk.renderer = renderer;
+  chunk.center = transform().TransformPoint(chunk.levels[0]->bounds.center);
+  chunks_.push_back(std::move(chunk));
+}
+
+void Terrain::OnSceneStart() {
+  auto* renderer = engine().system<RenderSystem>();
+  if (Camera* camera = renderer ? renderer->mainCamera() : nullptr) camera_ = &camera->gameObject();
+}
+
+void Terrain::OnFrame() {
+  GameObject* camera = camera_.get();
+  if (!camera) return;
+  const glm::vec3 eye = camera->transform().position();
+  for (Chunk& c : chunks_) {
+    MeshRenderer* renderer = c.renderer.get();
+    if (!renderer) continue;
+    // Across the ground: height does not bring a chunk nearer in detail, it only shows more of it.
+    const float d = glm::length(glm::vec2(eye.x - c.center.x, eye.z - c.center.z));
+    const size_t level = d < kDetailNear ? 0 : d < kDetailFar ? 1 : 2;
+    if (renderer->mesh != c.levels[level]) renderer->mesh = c.levels[level];
+  }
 }
 
 void Terrain::OnCreate() {
@@ -175,6 +228,7 @@ void Terrain::OnCreate() {
   collider->RefreshShape();
 
   const int chunks = (n - 1 + chunkCells - 1) / chunkCells;
+  chunks_.reserve(static_cast<size_t>(chunks) * chunks);
   for (int cj = 0; cj < chunks; ++cj)
     for (int ci = 0; ci < chunks; ++ci) BuildChunk(ci, cj);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A theatre's land: a height field generated from its relief settings when the object is created,
 // drawn as square chunks (each culled on its own) coloured by height, slope and patchy variation,
-// and solid on the ground layer through a terrain collider. The object stands at the grid's
+// and solid on the ground layer through a terrain collider. Each chunk has three levels of detail
+// (every sample, every second, every fourth), chosen each frame by its distance from the camera;
+// skirts along the chunk edges hide the cracks between levels. The object stands at the grid's
 // centre; the sea (y = 0) is the Theatre's.
+#include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -11,11 +14,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
+#include "platform/core/Ref.h"
 #include "scenery/TerrainRelief.h"
 
 namespace ail {
 
 struct HeightField;
+class Mesh;
+class MeshRenderer;
 
 struct TerrainColours {
   glm::vec4 seabed{0.10f, 0.22f, 0.26f, 1.0f};   // deep water's floor
@@ -45,7 +51,11 @@ class Terrain : public Behaviour {
   TerrainColours colours;
   int chunkCells = 32;  // cells per chunk side: one draw and one cull test each
 
+  static constexpr float kDetailNear = 1800, kDetailFar = 4200;  // m across the ground
+
   void OnCreate() override;
+  void OnSceneStart() override;
+  void OnFrame() override;
 
   // Ground height under a world point (bilinear between samples), the edge height off the grid.
   float HeightAt(float x, float z) const;
@@ -60,7 +70,15 @@ class Terrain : public Behaviour {
   float Sample(int i, int j) const;
   glm::vec3 NormalAt(int i, int j) const;
   void BuildChunk(int ci, int cj);
+  std::shared_ptr<Mesh> ChunkMesh(int ci, int cj, int step) const;
 
+  struct Chunk {
+    Ref<MeshRenderer> renderer;
+    glm::vec3 center{0.0f};  // world
+    std::array<std::shared_ptr<Mesh>, 3> levels;
+  };
+  std::vector<Chunk> chunks_;
+  Ref<GameObject> camera_;
   std::vector<float> heights_;
   std::shared_ptr<HeightField> field_;
 };

@@ -1,6 +1,8 @@
 #include "scenery/Theatre.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/PhysicsLayers.h"
 #include "platform/core/Engine.h"
@@ -15,26 +17,42 @@
 #include "platform/render/RenderSystem.h"
 #include "scenery/Sea.h"
 #include "scenery/SharedMaterials.h"
+#include "scenery/Terrain.h"
 
 namespace ail {
 
 namespace {
-constexpr int kSeaCells = 100;          // per side of the sea grid
-constexpr int kSeaRenderQueue = -10;    // first of the transparent pass: splashes and clouds blend over it
+constexpr float kSeaCell = 160;         // m, over the land
+constexpr int kSeaOuterCells = 8;       // from the land's edge to the sea's, per side
+constexpr float kLandHalf = 5200;       // m, the part of the sea laid finely
+constexpr float kShallows = 18;         // m of depth over which the shallows' colour gives way
+// First of the opaque pass: the land under the sea then fails the depth test instead of being shaded.
+constexpr int kSeaRenderQueue = -10;
 constexpr float kWaterDepth = 10;       // m of solid water below the surface
 constexpr float kBoundFloor = -100;     // m: the volume reaches under the waves
 
-std::shared_ptr<Mesh> SeaMesh(float size) {
+// Across the land the grid is fine enough to show shallows by colour; beyond, coarse to the horizon.
+std::vector<float> SeaLines(float landHalf, float seaHalf) {
+  std::vector<float> lines;
+  const float outer = std::max(seaHalf - landHalf, 1.0f) / kSeaOuterCells;
+  for (int k = 0; k < kSeaOuterCells; ++k) lines.push_back(-seaHalf + k * outer);
+  const int inner = static_cast<int>(std::ceil(2.0f * landHalf / kSeaCell));
+  for (int k = 0; k <= inner; ++k) lines.push_back(-landHalf + 2.0f * landHalf * k / inner);
+  for (int k = 1; k <= kSeaOuterCells; ++k) lines.push_back(landHalf + k * outer);
+  return lines;
+}
+
+std::shared_ptr<Mesh> SeaMesh(float landHalf, float seaHalf) {
   auto mesh = std::make_shared<Mesh>();
-  const float cell = size / kSeaCells, half = size * 0.5f;
-  for (int j = 0; j <= kSeaCells; ++j)
-    for (int i = 0; i <= kSeaCells; ++i) {
-      mesh->positions.push_back({i * cell - half, 0.0f, j * cell - half});
+  const std::vector<float> lines = SeaLines(std::min(landHalf, seaHalf * 0.5f), seaHalf);
+  for (float z : lines)
+    for (float x : lines) {
+      mesh->positions.push_back({x, 0.0f, z});
       mesh->normals.push_back({0, 1, 0});
     }
-  const uint32_t w = kSeaCells + 1;
-  for (uint32_t j = 0; j < kSeaCells; ++j)
-    for (uint32_t i = 0; i < kSeaCells; ++i) {
+  const auto w = static_cast<uint32_t>(lines.size());
+  for (uint32_t j = 0; j + 1 < w; ++j)
+    for (uint32_t i = 0; i + 1 < w; ++i) {
       const uint32_t a = j * w + i, b = a + 1, c = a + w, d = c + 1;
       mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
     }
@@ -49,6 +67,7 @@ AIL_REGISTER_COMPONENT(Theatre, Behaviour) {
   f.Add("playArea", &Theatre::playArea, FieldRange{100, 1e6});
   f.Add("ceiling", &Theatre::ceiling, FieldRange{10, 1e5});
   f.Add("seaColor", &Theatre::seaColor);
+  f.Add("shallowColor", &Theatre::shallowColor);
   f.Add("seaSize", &Theatre::seaSize, FieldRange{100, 1e6});
   f.Add("farHills", &Theatre::farHills, FieldRange{0, 200});
   f.Add("farColor", &Theatre::farColor);
@@ -61,11 +80,12 @@ void Theatre::MakeSea() {
   GameObject* sea = engine().CreateObject("Sea", &transform());
   sea->tag = "water";
   sea->SetLayer(layer::kWater);
-  auto material = std::make_shared<Material>(ShaderKind::Water, BlendMode::Alpha);
-  material->color = seaColor;
+  auto material = std::make_shared<Material>(ShaderKind::Water);
   material->renderQueue = kSeaRenderQueue;
   auto* renderer = sea->AddComponent<MeshRenderer>();
-  renderer->mesh = SeaMesh(seaSize);
+  renderer->mesh = SeaMesh(kLandHalf, seaSize * 0.5f);
+  for (glm::vec4& c : renderer->mesh->colors) c = seaColor;
+  sea_ = renderer;
   renderer->material = std::move(material);
   auto* water = sea->AddComponent<BoxCollider>();
   water->center = {0, -kWaterDepth * 0.5f, 0};
@@ -116,10 +136,30 @@ void Theatre::OnCreate() {
   MakeFarHills();
 }
 
+// Shallow water takes the shallows' colour by the depth of the land under it, once the land exists.
+void Theatre::ColourShallows() {
+  MeshRenderer* renderer = sea_.get();
+  const Terrain* land = engine().FindObjectOfType<Terrain>();
+  if (!renderer || !land || !land->built()) return;
+  Mesh& mesh = *renderer->mesh;
+  const glm::vec3 origin = renderer->transform().position();
+  for (size_t k = 0; k < mesh.positions.size(); ++k) {
+    const glm::vec3 p = mesh.positions[k] + origin;
+    const float depth = -land->HeightAt(p.x, p.z);
+    mesh.colors[k] = glm::mix(shallowColor, seaColor, std::clamp(depth / kShallows, 0.0f, 1.0f));
+  }
+  mesh.MarkChanged();
+}
+
 void Theatre::OnSceneStart() {
+  ColourShallows();
   auto* renderer = engine().system<RenderSystem>();
-  if (Camera* camera = renderer ? renderer->mainCamera() : nullptr)
-    if (camera->layerCullDistances[layer::kFarScenery] <= 0) camera->layerCullDistances[layer::kFarScenery] = kFarSceneryCull;
+  if (Camera* camera = renderer ? renderer->mainCamera() : nullptr) {
+    float& far = camera->layerCullDistances[layer::kFarScenery];
+    if (far <= 0) far = kFarSceneryCull;
+    float& near = camera->layerCullDistances[layer::kNearScenery];
+    if (near <= 0) near = kNearSceneryCull;
+  }
 }
 
 }  // namespace ail

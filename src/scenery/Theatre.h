@@ -2,7 +2,8 @@
 // The root of a theatre template ("Theatres/<Name>"): what every theatre has besides its land.
 // When created it lays the sea (a water surface at y = 0 on the water layer, tagged "water",
 // reaching past the horizon), the play area's "Bound" trigger volume, and a ring of distant
-// hills on the far-scenery layer; at scene start it sets the camera's far-scenery cull distance.
+// hills on the far-scenery layer; at scene start it colours the shallows by the land's depth under
+// them and sets the camera's cull distances of the far and near scenery layers.
 // Its `skies` are the theatre's sky variants, chosen by sky id at the mission's start.
 //
 // A mission template names its theatre with a child {"name": "Theatre", "template": "Theatres/..."},
@@ -13,21 +14,25 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
+#include "platform/core/Ref.h"
 
 namespace ail {
 
+class MeshRenderer;
 struct ObjectTemplate;
 
 class Theatre : public Behaviour {
   AIL_COMPONENT(Theatre)
 
  public:
-  static constexpr float kFarSceneryCull = 8000;  // m
+  static constexpr float kFarSceneryCull = 8000;   // m
+  static constexpr float kNearSceneryCull = 4000;  // m: trees, houses and rocks
 
   std::vector<std::shared_ptr<ObjectTemplate>> skies;  // by sky id
   float playArea = 9000;   // m, side of the square "Bound" volume
   float ceiling = 4000;    // m, its top
-  glm::vec4 seaColor{0.06f, 0.24f, 0.32f, 0.82f};  // alpha lets shallow floors show through
+  glm::vec4 seaColor{0.06f, 0.24f, 0.32f, 1.0f};       // deep water
+  glm::vec4 shallowColor{0.16f, 0.50f, 0.52f, 1.0f};   // over a floor near the surface
   float seaSize = 60000;   // m, side of the sea surface
   int farHills = 14;       // distant hills round the play area
   glm::vec4 farColor{0.30f, 0.36f, 0.34f, 1.0f};
@@ -42,6 +47,9 @@ class Theatre : public Behaviour {
   void MakeSea();
   void MakeBound();
   void MakeFarHills();
+  void ColourShallows();
+
+  Ref<MeshRenderer> sea_;
 };
 
 }  // namespace ail
