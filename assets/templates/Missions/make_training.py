@@ -213,6 +213,9 @@ def bombing_mission(name):
                   "Begin the bombing run", ["Fly to the start of the bombing run"], "开始轰炸航路", ["飞到轰炸航路起点"]),
         objective({"type": 1, "enemy": [ref(m, "GunSite")], "targets": [ref(m, "GunSite")], "timeLimit": 240},
                   "Bombs away!", ["Bomb the gun site"], "投弹！", ["轰炸炮位"]),
+        # A bomb run flown for the player, seen from the bombing camera: what a full load looks like.
+        # (The cut-scene hides the message box, so it has no headline.)
+        objective({"type": 13, "countdown": 170}, "", [], "", []),
         complete(),
     ]
     children = [
