@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChaseCase{"OnTheTailHomeFar", {0, 0, -300}, 0, 6000, chase_step::kRunHome, -0.35f, 1, false},
         ChaseCase{"OnTheTailHomeNear", {0, 0, -300}, 0, 2000, chase_step::kWeave, kAny, 1, false},
         ChaseCase{"BehindHeadingAway", {0, 0, -300}, 180, 0, chase_step::kLevelTurn, kAny, kAny, false},
+        // Dead astern beyond 400 m there is no side to turn to: it turns right.
+        ChaseCase{"DeadAsternFarBack", {0, 0, -600}, 0, 0, chase_step::kLevelTurn, 0.35f, kAny, false},
         // Skill limits: only within 1000 m and with the nose off the aim.
         ChaseCase{"AbeamWithin1000m", {560, 0, 200}, 0, 0, chase_step::kPursuit, 0.35f, kAny, false},
         ChaseCase{"AbeamBeyond1000m", {1400, 0, 500}, 0, 0, chase_step::kUnlimited, 0.5f, kAny, false},

@@ -20,6 +20,7 @@ constexpr float kCollisionAim = 0.7f, kCollisionRange = 80;
 constexpr float kSpeedGain = 0.002f, kRangeGain = 0.002f;  // throttle per m/s, per m, per step
 constexpr float kSteer = 10;
 constexpr float kTurnAim = -0.7f, kTailFacing = 0.7f, kTailRange = 400;
+constexpr float kAsternSide = 0.05f;  // left · aim below this (3°): no side to turn to
 constexpr float kHomeRange = 5000;
 constexpr float kWeaveRoll = 5, kWeaveLevel = 5, kWeaveRollRate = 0.015f, kWeavePitchRate = 0.019f, kWeaveSeed = 30;
 constexpr float kSkillAim = 0.7f, kSkillRange = 1000;
@@ -84,7 +85,11 @@ void Airplane::ChaseControl() {
       joystick.y = -kSteer * glm::dot(f.up, w);
     } else if (dot2 > kTurnAim || dot3 < kTailFacing || mag > kTailRange) {
       sub_state = chase_step::kLevelTurn;
-      joystick.x = -kSteer * glm::dot(f.left, w);
+      // An enemy dead astern gives no side to turn to: turn right rather than fly straight on,
+      // where a pursuer as fast never closes and the fight stalls.
+      float side = glm::dot(f.left, w);
+      if (std::fabs(side) < kAsternSide) side = side > 0 ? kAsternSide : -kAsternSide;
+      joystick.x = -kSteer * side;
       joystick.y = -kSteer * f.levelDot;
     } else {  // the enemy sits on the tail
       throttle = 1;
