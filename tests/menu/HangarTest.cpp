@@ -2,6 +2,8 @@
 // set back, finishing it for diamonds, and the upgrade stages.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HangarScene.h"
 #include "data/GameData.h"
 #include "menu/HangarPrices.h"
@@ -157,6 +159,43 @@ TEST_F(Hangar, UpgradeStagesRunForFundsAndCompleteAtOnceForDiamonds) {
   EXPECT_EQ(plane(0).upgradeStage[0], 1);
   EXPECT_EQ(plane(0).upgradeTime[0], 0);
   EXPECT_FLOAT_EQ(menu().planePV[0], 16 + 1 + 4 + 5);
+}
+
+TEST_F(Hangar, EachChoiceOpensItsHangarList) {
+  struct Case {
+    const char* what;
+    std::function<void(MenuControl&)> open;
+    size_t planes;
+    int shown;  // the aircraft shown first
+    int page;
+  };
+  const Case cases[] = {
+      {"survival theatre 2", [](MenuControl& m) { m.ButtonSurvival(10), m.ButtonScene(2); }, 11, 0, menu_page::kSurvivalHangar},
+      {"free flight", [](MenuControl& m) { m.ButtonSurvival(20), m.ButtonTheatre(); }, 14, 0, menu_page::kFreeFlightHangar},
+      {"campaign 1, mission 8", [](MenuControl& m) { m.ButtonCampaign(1), m.missionID[1] = 8, m.ButtonMission(); }, 3, 13,
+       menu_page::kMissionHangar},
+      {"training", [](MenuControl& m) { m.ButtonCampaign(0), m.ButtonMission(); }, 1, 4, menu_page::kMissionHangar},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start([](GAMESAVE& s, SettingsStore&) {
+      s.planeSave[4].state = 1;
+      s.planeSave[13].state = 1;  // the last owned of mission 8's 4, 13, 6
+      s.sceneUnlock[2] = 1;
+    });
+    c.open(menu());
+    EXPECT_EQ(menu().menuID, c.page);
+    EXPECT_EQ(menu().hangerPlanes.size(), c.planes);
+    EXPECT_EQ(menu().planeID, c.shown);
+    EXPECT_EQ(menu().dots.size(), c.planes > 1 ? c.planes : 0);
+    EXPECT_EQ(Shown(menu().buttonLeft), c.planes > 1);
+    const bool owned = plane(c.shown).state == 1;
+    const bool training = c.planes == 1;
+    EXPECT_EQ(Shown(menu().panelTraining), training);
+    EXPECT_EQ(Shown(menu().panelStart), owned && !training);
+    EXPECT_EQ(Shown(menu().panelBuy), !owned && !training);
+    EXPECT_EQ(Shown(menu().panelInfo), c.page == menu_page::kMissionHangar);
+  }
 }
 
 TEST_F(Hangar, AircraftThatCannotBeUpgradedNeverOfferIt) {
