@@ -82,17 +82,30 @@ def write_mesh(name, positions, indices=None, color=None):
 
 # ---- road and rail vehicles ----------------------------------------------------------------------
 
-def vehicle(name, kind, size, mass, drag, blood, threshold, shapes, fields, angular_drag=3):
+def vehicle(name, kind, size, mass, drag, blood, threshold, shapes, fields, axles, track, angular_drag=3):
+    """A vehicle rides on suspension wheels without grip (its own push, drift cancel and drag set
+    its speed and line), so no edge of the ground catches its body, which rides 0.25 m clear.
+    Its wheels are `track` m apart on axles at the given z."""
     w, h, d = size
     comp = {"component": kind, "type": 2, "fullblood": blood, "blood": blood, "threshold": threshold,
             "smoke": "Effects/SmokeColumn", "bigExp": "Effects/Explosion", "shadow": {"ref": "./Shadow"}}
     comp.update(SOUNDS)
     comp.update(fields)
+    n = 2 * len(axles)
+    spring = mass * 9.81 / n / 0.1  # 0.1 m of sag at rest
+    slick = {"extremumSlip": 0.4, "extremumValue": 1, "asymptoteSlip": 0.8, "asymptoteValue": 0.5, "stiffness": 0}
+    wheel_objects = [{"name": "Wheel%d" % k, "position": [x, 0, z], "components": [
+        {"type": "WheelCollider", "radius": 0.4, "suspensionDistance": 0.3, "mass": mass / n / 20,
+         "suspensionSpring": {"spring": round(spring), "damper": round(1.4 * math.sqrt(spring * mass / n)),
+                              "targetPosition": 0.5},
+         "forwardFriction": slick, "sidewaysFriction": slick}]}
+        for k, (x, z) in enumerate((x, z) for z in axles for x in (-track / 2, track / 2))]
     root = {"name": name, "components": [
-        {"type": "BoxCollider", "size": [w, h, d], "center": [0, h / 2 - 0.5, 0], "friction": 0.05},
+        {"type": "BoxCollider", "size": [w, h - 0.2, d], "center": [0, (h - 0.2) / 2 - 0.3, 0], "friction": 0},
         {"type": "Rigidbody", "mass": mass, "drag": drag, "angularDrag": angular_drag},
         comp],
-        "children": [{"name": "Body", "components": [model(lowered(shapes, -0.5))]}, shadow(w * 1.3, d * 1.2)]}
+        "children": [{"name": "Body", "components": [model(lowered(shapes, -0.5))]}, shadow(w * 1.3, d * 1.2)] +
+        wheel_objects}
     write("Ground", name, root)
 
 
@@ -105,7 +118,7 @@ def staff_car():
               box((0.5, 0.4, 0.6), (0.45, 1.3, -0.4), [0.3, 0.22, 0.15]), box((0.5, 0.4, 0.6), (-0.45, 1.3, -0.4), [0.3, 0.22, 0.15]),
               cyl(0.38, 0.2, (0, 1.0, -2.2), BLACK, (90, 0, 0)), box((1.2, 0.3, 0.1), (0, 0.9, 2.12), [0.7, 0.7, 0.6])]
     shapes += wheels((-0.85, 0.85), (-1.3, 1.3), 0.38, 0.28)
-    vehicle("StaffCar", "Car", (1.8, 1.7, 4.4), 1400, 1.2, 80, 0, shapes, {"speed": 0.4, "steer": 1.2})
+    vehicle("StaffCar", "Car", (1.8, 1.7, 4.4), 1400, 1.2, 80, 0, shapes, {"speed": 0.4, "steer": 1.2}, (-1.3, 1.3), 1.7)
 
 
 def truck():
@@ -116,7 +129,7 @@ def truck():
               box((2.3, 0.5, 4.6), (0, 1.2, -1.3), olive), box((2.35, 1.8, 4.5), (0, 2.3, -1.3), canvas),
               box((2.1, 0.2, 0.1), (0, 0.9, 4.22), [0.6, 0.6, 0.55])]
     shapes += wheels((-1.05, 1.05), (-2.4, -1.2, 2.6), 0.5, 0.35)
-    vehicle("Truck", "Car", (2.4, 3.2, 7.4), 6000, 1.4, 160, 0, shapes, {"speed": 0.47, "steer": 1.0})
+    vehicle("Truck", "Car", (2.4, 3.2, 7.4), 6000, 1.4, 160, 0, shapes, {"speed": 0.47, "steer": 2.5}, (-2.4, 2.6), 2.1)
 
 
 def tank():
@@ -129,7 +142,7 @@ def tank():
               cyl(0.12, 4.2, (0, 2.2, 2.9), dark, (90, 0, 0)), cyl(0.2, 0.6, (0, 2.2, 1.2), hull, (90, 0, 0)),
               cyl(0.35, 0.35, (0.5, 2.75, -0.6), hull)]
     shapes += wheels((-1.45, 1.45), (-2.4, -1.2, 0, 1.2, 2.4), 0.45, 0.85, [0.24, 0.24, 0.22], y=0.5)
-    vehicle("Tank", "Car", (3.6, 2.6, 6.4), 30000, 1.6, 700, 15, shapes, {"speed": 0.53, "steer": 0.8})
+    vehicle("Tank", "Car", (3.6, 2.6, 6.4), 30000, 1.6, 700, 15, shapes, {"speed": 0.53, "steer": 2.5}, (-2.4, 2.4), 2.9)
 
 
 def locomotive():
@@ -141,7 +154,8 @@ def locomotive():
               box((1.0, 0.8, 0.1), (0.7, 3.4, -2.05), [0.8, 0.75, 0.5]), box((1.0, 0.8, 0.1), (-0.7, 3.4, -2.05), [0.8, 0.75, 0.5]),
               box((2.8, 0.6, 0.3), (0, 0.9, 6.55), red), cyl(0.3, 0.1, (0, 2.5, 6.05), [0.95, 0.9, 0.7], (90, 0, 0))]
     shapes += wheels((-1.2, 1.2), (-1.0, 1.2, 3.4), 0.8, 0.25, red, y=0.8)
-    vehicle("Locomotive", "Train", (3.0, 4.6, 13.2), 80000, 0.8, 900, 10, shapes, {"speed": 0.35, "steer": 1.0})
+    vehicle("Locomotive", "Train", (3.0, 4.6, 13.2), 80000, 0.8, 900, 10, shapes, {"speed": 0.35, "steer": 4},
+            (-4.5, 0, 4.5), 2.4, 2)
 
 
 def wagon():
@@ -151,7 +165,8 @@ def wagon():
               box((2.6, 0.4, 11.6), (0, 0.9, 0), BLACK), box((1.4, 2.0, 0.1), (1.36, 2.3, 0), [0.38, 0.2, 0.12]),
               box((1.4, 2.0, 0.1), (-1.36, 2.3, 0), [0.38, 0.2, 0.12])]
     shapes += wheels((-1.1, 1.1), (-4.0, -2.8, 2.8, 4.0), 0.5, 0.2, y=0.5)
-    vehicle("Wagon", "Train", (2.9, 3.9, 11.6), 30000, 0.8, 400, 5, shapes, {"speed": 0.35, "steer": 1.0})
+    vehicle("Wagon", "Train", (2.9, 3.9, 11.6), 30000, 0.8, 400, 5, shapes, {"speed": 0.35, "steer": 4},
+            (-3.4, 3.4), 2.2, 2)
 
 
 # ---- ships ---------------------------------------------------------------------------------------
@@ -311,7 +326,7 @@ def bridge(name, width, span, blood, threshold, deck, sides, wreck):
         {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 2000},
         comp],
         "children": [
-            {"name": "Intact", "components": [collider((width, 1.0, span), (0, -0.5, 0)), model(deck + sides)]},
+            {"name": "Intact", "components": [dict(collider((width, 1.0, span), (0, -0.5, 0)), friction=0), model(deck + sides)]},
             {"name": "Wreck", "active": False, "components": [collider((width, 3, span * 0.4), (0, -1.5, 0)), model(wreck)]}]}
     write("Ground", name, root)
 
@@ -435,7 +450,7 @@ def water(name, size, at):
 def test_field():
     top = FIELD_TOP
     road = loop(650, 1500, 1300, 2800, 120, 100)
-    rail = loop(400, 2300, 900, 3300, 250, 100)
+    rail = loop(400, 2300, 900, 3300, 400, 100)
     convoy = list(reversed(loop(6500, 10500, -5000, 5000, 1200, 400)))
     carrier_loop = list(reversed(loop(3700, 5400, -7000, 7000, 800, 500)))
     circuit("TestRoad", road, top)
@@ -443,7 +458,7 @@ def test_field():
     circuit("TestConvoy", convoy, 0)
     circuit("TestCarrier", carrier_loop, 0)
 
-    bridges_z = (CHANNEL_Z - 115, CHANNEL_Z + 115)
+    bridges_z = (CHANNEL_Z - 75, CHANNEL_Z + 75)  # the roads run on to the bridges' ends, flush
     road_gap = [(1400, 1600) + bridges_z]
     rail_gap = [(2200, 2400) + bridges_z]
     shapes = strips(road, 7, top - 0.04, [0.32, 0.31, 0.3], road_gap)
@@ -461,7 +476,7 @@ def test_field():
                on_circuit("Tank", "Tank", "Car", road, "TestRoad", (650, 2100), y_car),
                on_circuit("Truck1", "Truck", "Car", road, "TestRoad", (1000, 1300), y_car)]
     train = [on_circuit("Locomotive", "Locomotive", "Train", rail, "TestRail", (2300, 1500), y_car)] + \
-        [on_circuit("Wagon%d" % k, "Wagon", "Train", rail, "TestRail", (2300, 1500 - 13 * (k + 1)), y_car) for k in range(3)]
+        [on_circuit("Wagon%d" % k, "Wagon", "Train", rail, "TestRail", (2300, 1500 - 28 * (k + 1)), y_car) for k in range(3)]
     drive = {"addForce": [0, 0, 0.3]}
     fleet = [on_circuit("Destroyer", "Destroyer", "TargetShip", convoy, "TestConvoy", (6500, -1000), 0, drive),
              on_circuit("CargoShip0", "CargoShip", "TargetShip", convoy, "TestConvoy", (6500, -1400), 0, drive),
@@ -469,12 +484,13 @@ def test_field():
              on_circuit("PatrolBoat", "PatrolBoat", "TargetShip", convoy, "TestConvoy", (6500, -2150), 0, drive),
              on_circuit("Carrier", "Carrier", "TargetShip", carrier_loop, "TestCarrier", (3700, -4000), 0,
                         {"addForce": [0, 0, 0.03]})]
-    bridges = [{"name": "RoadBridge", "template": "Ground/RoadBridge", "position": [1500, top, CHANNEL_Z]},
-               {"name": "RailBridge", "template": "Ground/RailBridge", "position": [2300, top, CHANNEL_Z]}]
+    deck = top + 0.02  # flush with the roads and the track
+    bridges = [{"name": "RoadBridge", "template": "Ground/RoadBridge", "position": [1500, deck, CHANNEL_Z]},
+               {"name": "RailBridge", "template": "Ground/RailBridge", "position": [2300, deck, CHANNEL_Z]}]
     root = {"name": "Forces", "children": [
         {"name": "Roads", "components": [model(shapes, 1)]},
         {"name": "Railway", "components": [model(railway, 1)], "children": [
-            {"name": "Rails", "components": [model(rails, 2)]}]},
+            {"name": "Rails", "components": [model(rails, 2)]}] },
         {"name": "Banks", "components": [model(banks)]},
         water("Sea", (21000, 10, 48000), (COAST_X + 10500, 0, 0)),
         water("Channel", (COAST_X - CHANNEL_END_X + 100, 10, 150), ((COAST_X + CHANNEL_END_X) / 2, 0, CHANNEL_Z)),

@@ -12,6 +12,7 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHAR, ASH = [0.17, 0.16, 0.15], [0.3, 0.28, 0.26]
+FLAK_HEIGHT = 350  # m above a flak battery: the middle of the layer its bursts fill (200 m deep)
 
 
 def box(size, at, color, rot=(0, 0, 0)):
@@ -47,7 +48,7 @@ def gun(name, at, gun_fields, rotor_shapes, barrel_shapes, muzzle, rotation=(0, 
                     {"name": "Flash", "template": "Effects/MuzzleFlash", "position": list(muzzle)}]}]}]}
 
 
-def site(name, size, blood, threshold, base, gun_object, wreck, extra=()):
+def site(name, size, blood, threshold, base, gun_object, wreck):
     w, h, d = size
     target = {"component": "Target", "type": 5, "fullblood": blood, "blood": blood, "threshold": threshold,
               "isTurret": True, "live": {"ref": name + "/Gun"}, "dead": {"ref": name + "/Wreck"},
@@ -55,7 +56,7 @@ def site(name, size, blood, threshold, base, gun_object, wreck, extra=()):
               "bigExp": "Effects/Explosion"}
     root = {"name": name,
             "components": [{"type": "BoxCollider", "size": [w, h, d], "center": [0, h / 2, 0]}, target,
-                           model(base)] + list(extra),
+                           model(base)],
             "children": [gun_object, {"name": "Wreck", "active": False, "components": [model(wreck)]}]}
     write(name, root)
 
@@ -99,11 +100,12 @@ def flak_battery():
     guns = barrel(0.16, 6.5, 0, 0, dark) + [box((0.7, 0.6, 2.6), (0, 0, -0.4), grey), cyl(0.22, 1.6, (0, 0.35, 0.6), dark, (90, 0, 0))]
     wreck = [cyl(1.6, 0.8, (0, 0.4, 0), CHAR), box((0.35, 0.35, 6), (0.5, 0.7, 1), CHAR, (6, 25, 12)),
              box((2.6, 1.6, 0.15), (-1.2, 0.7, -1.4), ASH, (60, 15, 5))]
-    flak = {"type": "AntiAirFlak", "explosion": "Ground/FlakBurst"}
-    site("FlakBattery", (11, 2.5, 11), 1500, 10, pit,
-         gun("Gun", (0, 2.3, 0), {"interval": 25, "range": 1000, "strength": 30, "accuracy": 0.85, "aimSpeed": 0.15},
-             rotor, guns, (0, 0, 6.8)),
-         wreck, extra=[flak])
+    battery = gun("Gun", (0, 2.3, 0), {"interval": 25, "range": 1000, "strength": 30, "accuracy": 0.85, "aimSpeed": 0.15},
+                  rotor, guns, (0, 0, 6.8))
+    # The bursts fill a layer of sky where aircraft fly, and stop with the gun.
+    battery["children"].append({"name": "FlakSky", "position": [0, FLAK_HEIGHT, 0],
+                                "components": [{"type": "AntiAirFlak", "explosion": "Ground/FlakBurst"}]})
+    site("FlakBattery", (11, 2.5, 11), 1500, 10, pit, battery, wreck)
 
 
 def gunner_turret():
