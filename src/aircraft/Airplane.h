@@ -226,6 +226,8 @@ class Airplane : public Target {
   void ComputeForces(const BodyState& body);
   void ClampStick();
   void ComputeTorques(const BodyState& body);
+  // The self-levelling error vectors (cross_fu, cross_ur, cross_ff, cross_rr) of the attitude.
+  void ComputeLevelling(const glm::vec3& forward, const glm::vec3& right);
   void CompleteGearAnimation();
   void UpdateTrails(const BodyState& body);
   void UpdateEnginePitch();

@@ -172,10 +172,7 @@ void Airplane::ComputeTorques(const BodyState& s) {
     addTorq = aeroDead * glm::cross(-forward, kWorldUp) - 5 * aeroDead * forward;  // death spiral
     gunOn = false;
   } else {
-    cross_fu = glm::cross(kWorldUp, forward);
-    cross_ur = glm::cross(cross_fu, kWorldUp);
-    cross_ff = glm::cross(forward, cross_ur);
-    cross_rr = glm::cross(right, cross_fu);
+    ComputeLevelling(forward, right);
     float k = joystick.y < 0 ? aeroPitch : 0.75f * aeroPitch;  // pushing has 3/4 of pulling
     if (isArcade) {
       addTorq = k * joystick.y * right + aeroRow * -joystick.x * forward + aeroYaw * joystick.x * up;
@@ -198,6 +195,13 @@ void Airplane::ComputeTorques(const BodyState& s) {
     groundAV = 0.07f * std::clamp(relativeSpeed.z, 0.0f, 10.0f) * joystick.x;
     addTorq += waterFactor * (4.0f * cross_ff + 4.0f * cross_rr + groundAV * (up + forward) - 0.5f * s.angularVelocity);
   }
+}
+
+void Airplane::ComputeLevelling(const glm::vec3& forward, const glm::vec3& right) {
+  cross_fu = glm::cross(kWorldUp, forward);
+  cross_ur = glm::cross(cross_fu, kWorldUp);
+  cross_ff = glm::cross(forward, cross_ur);
+  cross_rr = glm::cross(right, cross_fu);
 }
 
 void Airplane::UpdateTrails(const BodyState& s) {

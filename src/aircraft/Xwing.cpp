@@ -133,10 +133,7 @@ void Xwing::ComputeHoverTorques(const BodyState& s) {
     addTorq = aeroDead * glm::cross(-forward, kWorldUp) - 5 * aeroDead * forward;  // death spiral
     gunOn = false;
   } else {
-    cross_fu = glm::cross(kWorldUp, forward);
-    cross_ur = glm::cross(cross_fu, kWorldUp);
-    cross_ff = glm::cross(forward, cross_ur);
-    cross_rr = glm::cross(right, cross_fu);
+    ComputeLevelling(forward, right);
     if (Hovering())
       addTorq = -0.5f * aeroPitch * joystick.y * right + aeroRow * -joystick.x * forward + 4 * aeroYaw * joystick.x * kWorldUp;
     else

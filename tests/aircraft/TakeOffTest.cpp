@@ -54,7 +54,8 @@ TEST_P(TakeOffTest, FullThrottleHandsOffLiftsOffBelow130Knots) {
   EXPECT_GT(plane->transform().position().y - liftOffHeight, kClimbHeight) << "climbs away hands-off";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAircraft, TakeOffTest, ::testing::Range(0, 14));
+// Every runway aircraft; the hover-capable 13 lifts straight up instead (XwingTest).
+INSTANTIATE_TEST_SUITE_P(EveryAircraft, TakeOffTest, ::testing::Range(0, 13));
 
 }  // namespace
 }  // namespace ail

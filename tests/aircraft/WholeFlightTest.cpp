@@ -59,7 +59,8 @@ TEST_P(WholeFlightTest, TakesOffClimbsHoldsLevelAndLands) {
   EXPECT_LT(plane->relativeSpeed.z, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAircraft, WholeFlightTest, ::testing::Range(0, 14));
+// Every runway aircraft; the hover-capable 13 lifts straight up instead (XwingTest).
+INSTANTIATE_TEST_SUITE_P(EveryAircraft, WholeFlightTest, ::testing::Range(0, 13));
 
 }  // namespace
 }  // namespace ail

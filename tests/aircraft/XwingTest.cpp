@@ -22,6 +22,7 @@ class XwingFlight : public FieldFixture {
     xwing = dynamic_cast<Xwing*>(plane);
     ASSERT_NE(xwing, nullptr) << "aircraft 13 is the hover-capable variant";
     ASSERT_EQ(xwing->gearState, gear_state::kDown) << "on the runway the rotors face up";
+    ASSERT_TRUE(xwing->grounded) << "standing on its gear";
   }
   // The throttle at which the rotors' lift cancels gravity for a body at rest in height.
   float HoverThrottle() const { return kGravityPerStep / xwing->aeroPower; }

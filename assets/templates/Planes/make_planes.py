@@ -245,9 +245,13 @@ def build(index, p):
 
     hull_h = 0.9 if not heavy else 1.8  # a slab over the wing: roll inertia, and clear of the ground
     hull = {"type": "BoxCollider", "size": v(0.85 * S, hull_h, L)}
+    hull_gear = dict(hull, enabled=False)
+    hover = p["kind"] == "hover"
+    if hover:  # no suspension: it stands on its gear, a box from the hull down to the ground
+        hull_gear.update(size=v(0.85 * S, depth + hull_h / 2, L), center=v(0, (hull_h / 2 - depth) / 2, 0))
     children = [
         part("Hull", (0, 0, 0), components=[dict(hull)], layer=10),
-        part("HullGear", (0, 0, 0), components=[dict(hull, enabled=False)], layer=10),
+        part("HullGear", (0, 0, 0), components=[hull_gear], layer=10),
     ]
     colliders = [ref(n + "/Hull"), ref(n + "/HullGear")]
 
@@ -302,14 +306,15 @@ def build(index, p):
                              children=[part("Wheel", (0, 0, 0), children=[part("Tyre", (0, -leg, 0), components=[
                                  model(shape("cylinder", (0, 0, 0), (0, 0, 90), (0.1, 0.1, 0.1),
                                              radius=r, height=0.25 + 0.1 * heavy))])])]))
-        children.append(part("Suspension%d" % k, (x, y, z), layer=10, components=[{
-            "type": "WheelCollider", "radius": r, "suspensionDistance": t,
-            "suspensionSpring": {"spring": round(4 * mass * G * shares[k] / t),
-                                 "damper": round(1.2 * math.sqrt(4 * mass * G * shares[k] / t * mass * shares[k])),
-                                 "targetPosition": 0.2},
-            "sidewaysFriction": {"extremumSlip": 0.3, "extremumValue": 1.0, "asymptoteSlip": 0.8,
-                                 "asymptoteValue": 0.6, "stiffness": 1.0},
-            "motorTorque": 0.1}]))
+        if not hover:
+            children.append(part("Suspension%d" % k, (x, y, z), layer=10, components=[{
+                "type": "WheelCollider", "radius": r, "suspensionDistance": t,
+                "suspensionSpring": {"spring": round(4 * mass * G * shares[k] / t),
+                                     "damper": round(1.2 * math.sqrt(4 * mass * G * shares[k] / t * mass * shares[k])),
+                                     "targetPosition": 0.2},
+                "sidewaysFriction": {"extremumSlip": 0.3, "extremumValue": 1.0, "asymptoteSlip": 0.8,
+                                     "asymptoteValue": 0.6, "stiffness": 1.0},
+                "motorTorque": 0.1}]))
         tracks_up.append({"part": ref(n + "/" + strut), "from": [0, 0, 0], "to": v(*fold[k]),
                           "start": 0.2, "end": 1.8})
         tracks_down.append({"part": ref(n + "/" + strut), "from": v(*fold[k]), "to": [0, 0, 0],
@@ -352,7 +357,7 @@ def build(index, p):
         "Gun": [ref(n + "/Gun%d" % k) for k in range(len(guns))],
         "GunFire": [ref(n + "/GunFire%d" % k) for k in range(len(guns))],
         "wheel": [ref(n + "/%s/Wheel" % s) for s in struts],
-        "wCollider": [ref(n + "/Suspension%d" % k) for k in range(3)],
+        "wCollider": [] if hover else [ref(n + "/Suspension%d" % k) for k in range(3)],
         "susAxis": [0, -1, 0],
         "CoM": v(*com_up), "CoMLand": v(*com_land),
         "ThirdCam": v(0, 3.5 + 0.12 * L, -15 - 0.8 * L),
