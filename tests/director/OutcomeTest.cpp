@@ -68,6 +68,14 @@ class Outcome : public MissionScene {
   }
 
   GAMESAVE& save() const { return *GameData::gameSave; }
+  // The host `name` ("sim", "sim-nofill") around the game, its answers delivered every frame.
+  void UseHost(const char* name) {
+    std::string error;
+    std::unique_ptr<HostApp> host = CreateHost(name, hostDir_.path(), error);
+    ASSERT_TRUE(host) << error;
+    InstallHost(std::move(host));
+    engine.AddSystem(std::make_unique<HostSystem>());
+  }
   // Runs until the mission has ended; a mission of another mode than a campaign is failed by
   // its time limit once play has begun.
   void RunToEnd() {
@@ -375,11 +383,7 @@ class AdvertOffer : public FuelDialog, public ::testing::WithParamInterface<cons
 
 TEST_P(AdvertOffer, TheHostsAnswerReachesTheDialog) {
   const bool fills = std::string(GetParam()) == "sim";
-  std::string error;
-  std::unique_ptr<HostApp> host = CreateHost(GetParam(), hostDir_.path(), error);
-  ASSERT_TRUE(host) << error;
-  InstallHost(std::move(host));
-  engine.AddSystem(std::make_unique<HostSystem>());
+  UseHost(GetParam());
   withBridge = true;
   OpenByRetry();
   ASSERT_EQ(bridge->gameControl.get(), gc);
@@ -401,11 +405,7 @@ class EndOffers : public Outcome, public ::testing::WithParamInterface<const cha
 
 TEST_P(EndOffers, PayOnlyForAWatchedVideo) {
   const bool fills = std::string(GetParam()) == "sim";
-  std::string error;
-  std::unique_ptr<HostApp> host = CreateHost(GetParam(), hostDir_.path(), error);
-  ASSERT_TRUE(host) << error;
-  InstallHost(std::move(host));
-  engine.AddSystem(std::make_unique<HostSystem>());
+  UseHost(GetParam());
   Start();
   RunToEnd();
   EXPECT_FALSE(w.offerPanel->activeSelf());
