@@ -122,7 +122,7 @@ def gunner_turret():
 def flak_burst():
     """A flak shell bursting: a flash, a ball of black smoke that hangs, and a far thump."""
     root = {"name": "FlakBurst", "components": [
-        {"type": "ParticleEmitter", "preset": "flakPuff", "startSize": [6, 10], "startLifetime": [4, 7],
+        {"type": "ParticleEmitter", "preset": "flakPuff", "startSize": [12, 18], "startLifetime": [6, 9.5],
          "maxParticles": 24, "burstCount": 20},
         {"type": "AudioSource", "clip": "Sounds/explosion", "volume": 0.35, "spatialBlend": 1, "maxDistance": 1500,
          "playOnAwake": True, "pitch": 0.7}],
