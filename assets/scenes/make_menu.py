@@ -85,12 +85,15 @@ def text(size=22, color=WHITE, align=4, bold=False, wrap=False, best=False, valu
     return c
 
 
-def action(name, arg=None, on=None):
+def action(name, arg=None, on=None, release=None):
+    """Binds the object's control to a controller operation (MenuAction.h); one per object."""
     c = {"type": "MenuAction", "action": name}
     if arg is not None:
         c["arg"] = arg
     if on:
         c["on"] = on
+    if release:
+        c["release"] = release
     return c
 
 
@@ -251,7 +254,7 @@ def home():
     label(p + "/Hints/Start/Label", "Start your first flight here", "从这里开始你的第一次飞行")
     return node("Home", [fill(0)], [
         node("Drag", [fill(0), image("UI/white", [0, 0, 0, 0], False, raycast=True), selectable(),
-                      action("DragBegin", on="down"), {"type": "MenuAction", "action": "DragEnd", "on": "up"}]),
+                      action("DragBegin", on="down", release="DragEnd")]),
         node("Logo", [rect((56, -120), (560, 130), (0, 1), None, (0, 1))], [
             node("Name", [rect((0, 0), (0, 84), (0, 1), (1, 1), (0, 1)), text(76, WHITE, 3, True)]),
             node("Motto", [rect((4, -86), (0, 34), (0, 1), (1, 1), (0, 1)), text(24, CAPTION, 3)])]),

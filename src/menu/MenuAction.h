@@ -3,7 +3,10 @@
 // in the scene: {"type": "MenuAction", "action": "ButtonSurvival", "arg": 10}. Buttons call
 // operations without an argument or with `arg` when clicked, or with `on` "down" / "up" when the
 // finger lands or lifts; scroll views call theirs when a drag begins ("down") or ends ("up");
-// toggles pass their state, sliders their value. The table of operations is MenuActions.cpp.
+// toggles pass their state, sliders their value. `release` names a second operation, run when the
+// finger lifts (a button) or the drag ends (a scroll view): an object holds one MenuAction, since
+// a second component of a type in a content file only overrides the first one's fields.
+// The table of operations is MenuActions.cpp.
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,7 @@ class MenuAction : public Behaviour {
   std::string action;
   int arg = 0;
   std::string on = "click";  // buttons and scroll views: "click", "down" or "up"
+  std::string release;       // optional: the operation run when the finger lifts or the drag ends
 
   void OnCreate() override;
   bool bound() const { return bound_; }

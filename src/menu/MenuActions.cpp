@@ -17,6 +17,7 @@ AIL_REGISTER_COMPONENT(MenuAction, Behaviour) {
   f.Add("action", &MenuAction::action);
   f.Add("arg", &MenuAction::arg);
   f.Add("on", &MenuAction::on);
+  f.Add("release", &MenuAction::release);
 }
 
 namespace {
@@ -115,35 +116,41 @@ const Entry* Find(std::string_view name) {
 
 bool MenuAction::Exists(std::string_view name) { return Find(name) != nullptr; }
 
+namespace {
+// The operation as a call without arguments (`arg` for those that take an int); empty for toggle
+// and slider operations.
+std::function<void()> Runner(const Operation& call, int value) {
+  auto controller = [] { return MenuControl::Instance.get(); };
+  if (const auto* f = std::get_if<Plain>(&call)) return [g = *f, controller] { if (MenuControl* m = controller()) (m->*g)(); };
+  if (const auto* f = std::get_if<WithInt>(&call))
+    return [g = *f, value, controller] { if (MenuControl* m = controller()) (m->*g)(value); };
+  return {};
+}
+}  // namespace
+
 void MenuAction::OnCreate() {
   const Entry* entry = Find(action);
-  if (!entry) {
-    LogError("menu", "{}: MenuAction names no menu operation \"{}\"", gameObject().name, action);
+  const Entry* lifted = release.empty() ? nullptr : Find(release);
+  if (!entry || (!release.empty() && !lifted)) {
+    LogError("menu", "{}: MenuAction names no menu operation \"{}\"", gameObject().name, entry ? release : action);
     return;
   }
   const Operation call = entry->call;
-  const int value = arg;
   auto controller = [] { return MenuControl::Instance.get(); };
-  std::function<void()> run;
-  if (const auto* f = std::get_if<Plain>(&call)) run = [g = *f, controller] { if (MenuControl* m = controller()) (m->*g)(); };
-  if (const auto* f = std::get_if<WithInt>(&call))
-    run = [g = *f, value, controller] { if (MenuControl* m = controller()) (m->*g)(value); };
+  std::function<void()> run = Runner(call, arg);
+  std::function<void()> runLifted = lifted ? Runner(lifted->call, arg) : std::function<void()>();
   auto* button = GetComponent<ui::Button>();
   auto* scroll = GetComponent<ui::ScrollRect>();
-  if ((button || scroll) && run) {
+  if ((button || scroll) && run && (!lifted || runLifted)) {
     const bool down = on == "down", up = on == "up";
     if (button) (down ? button->onDown : up ? button->onUp : button->onClick) = run;
     if (scroll && (down || up)) (down ? scroll->onBeginDrag : scroll->onEndDrag) = run;
+    if (button && runLifted) button->onUp = runLifted;
+    if (scroll && runLifted) scroll->onEndDrag = runLifted;
     bound_ = button || down || up;
   } else if (auto* toggle = GetComponent<ui::Toggle>()) {
     if (const auto* f = std::get_if<WithBool>(&call)) {
-      toggle->onValueChanged = [g = *f, controller](bool on) { if (MenuControl* m = controller()) (m->*g)(on); };
-      bound_ = true;
-    } else if (const auto* f = std::get_if<WithInt>(&call)) {
-      // A choice among toggles (the sky): `arg` is this toggle's, passed when it is switched on.
-      toggle->onValueChanged = [g = *f, value, controller](bool on) {
-        if (MenuControl* m = controller(); m && on) (m->*g)(value);
-      };
+      toggle->onValueChanged = [g = *f, controller](bool isOn) { if (MenuControl* m = controller()) (m->*g)(isOn); };
       bound_ = true;
     }
   } else if (auto* slider = GetComponent<ui::Slider>()) {

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "aircraft/Airplane.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
 #include "menu/HangarScene.h"
 #include "menu/MissionHandOver.h"
 #include "platform/device/Files.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Image.h"
 #include "text/MenuText.h"
 
 namespace ail::test {
@@ -283,6 +285,53 @@ TEST_F(MenuShell, FuelCounterClimbsToTheSaveOneUnitAFrame) {
   EXPECT_EQ(save().fuel, 15);
   EXPECT_EQ(rises, 13);
   EXPECT_EQ(menu().textFuel->text, "15/20");
+}
+
+// ---- the display and the loading screen -----------------------------------------------------------
+
+float Yaw(const MenuControl& m) { return m.Orbit->transform().localEulerAngles().y; }
+
+TEST_F(MenuShell, TheDisplayOrbitsByItselfAndFollowsADrag) {
+  Start();
+  MenuControl& m = menu();
+  ASSERT_TRUE(m.player) << "the chosen aircraft stands on display";
+  const glm::vec3 standing = m.player->transform().position();
+  float before = Yaw(m);
+  Frames(30);
+  EXPECT_GT(Yaw(m), before) << "idle, the display turns one way";
+  EXPECT_EQ(m.player->transform().position(), standing) << "the display aircraft stays where it stands";
+  // A finger dragged leftwards over the aircraft turns the orbit the other way, and it keeps that way.
+  session->hands = [frame = 0](InputState& in) mutable {
+    if (frame == 0) in.TouchDown(0, {700, 300});
+    if (frame > 0 && frame <= 10) in.TouchMove(0, {700.0f - 20.0f * static_cast<float>(frame), 300});
+    if (frame == 11) in.TouchUp(0);
+    ++frame;
+  };
+  before = Yaw(m);
+  Frames(3);
+  EXPECT_TRUE(m.dragPlane) << "the finger holds the display";
+  Frames(9);
+  session->hands = nullptr;
+  EXPECT_LT(Yaw(m), before);
+  EXPECT_EQ(m.dir, -1);
+  EXPECT_FALSE(m.dragPlane);
+}
+
+TEST_F(MenuShell, TheLoadingScreenShowsTheNextTipAndRemembersIt) {
+  Start([](GAMESAVE& save, SettingsStore& s) {
+    save.fuel = 20;
+    keys::Set(s, keys::kTipsI, 7);  // the last of the eight tips
+  });
+  MenuControl& m = menu();
+  m.ButtonSurvival(game_mode::kFreeFlight);
+  m.ButtonScene(0);
+  Frames(2);
+  m.ButtonStart();
+  Frames(61);
+  ASSERT_TRUE(Shown(m.loadingScreen));
+  EXPECT_EQ(m.textTip->text, m.menuText->tips[7]);
+  EXPECT_EQ(Key(keys::kTipsI), 0) << "the tips go round";
+  EXPECT_EQ(m.loadingPicture->sprite, m.loadingPics[static_cast<size_t>(save().missionStarts % 3)]);
 }
 
 // ---- languages ---------------------------------------------------------------------------------
