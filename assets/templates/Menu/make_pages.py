@@ -56,13 +56,16 @@ def text(size=22, color=WHITE, align=4, bold=False, wrap=False, best=False):
     return c
 
 
-def action(name, arg=None, on=None):
-    """Binds the object's button, toggle or scroll view to a controller operation (MenuAction.h)."""
+def action(name, arg=None, on=None, release=None):
+    """Binds the object's button, toggle or scroll view to a controller operation (MenuAction.h).
+    One per object: `release` is the operation run when the finger lifts or the drag ends."""
     c = {"type": "MenuAction", "action": name}
     if arg is not None:
         c["arg"] = arg
     if on:
         c["on"] = on
+    if release:
+        c["release"] = release
     return c
 
 
@@ -322,7 +325,7 @@ def missions():
     p.field("textUnlockPrice", f"{root}/Bottom/Locked/Unlock/Price")
     # A swipe over the card pages it: the holder takes the finger.
     swipe = node("Swipe", [fill(), image("UI/white", [0, 0, 0, 0], False, raycast=True),
-                           {"type": "Button"}, action("MissionDragBegin", on="down"), action("MissionDragEnd", on="up")])
+                           {"type": "Button"}, action("MissionDragBegin", on="down", release="MissionDragEnd")])
     cards = node("Cards", [rect((0, 40), (1040, 360))], [swipe, card0])
     bottom = node("Bottom", [rect((0, 30), (1040, 110), (0.5, 0), None, (0.5, 0))], [
         node("Dots", [rect((0, -10), (0, 20), (0.5, 1), None, (0.5, 1))]),
@@ -373,7 +376,7 @@ def theatres():
     carousel = node("Carousel", [rect((0, 20), (1280, 360)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
                                  {"type": "ScrollRect", "content": {"ref": "./Content"}, "vertical": False,
                                   "movementType": 1, "decelerationRate": 0.2},
-                                 action("SceneDragBegin", on="down"), action("SceneDragEnd", on="up")],
+                                 action("SceneDragBegin", on="down", release="SceneDragEnd")],
                     [node("Content", [rect((0, 0), (content_width, 360), (0, 0.5), None, (0, 0.5))], pictures)])
     p.field("sceneScroll", f"{root}/Carousel")
     p.field("sceneDots", f"{root}/Dots")
