@@ -32,8 +32,8 @@ struct CameraField {
     ASSERT_NE(camera, nullptr) << "the test field's camera is the mission camera";
     session.control()->frame_i = 90;  // past the opening hold
   }
-  void Frame(float dt = Time::kStep) {
-    session.Apply({});
+  void Frame(float dt = Time::kStep, const ControlFrame& controls = {}) {
+    session.Apply(controls);
     engine.RunFrame(dt);
   }
   void Frames(int n, float dt = Time::kStep) {

@@ -83,6 +83,42 @@ TEST_P(ChaseViewAtFrameRate, FollowsATurnAsAtThirtyFramesWithoutJumps) {
 INSTANTIATE_TEST_SUITE_P(Rates, ChaseViewAtFrameRate, ::testing::Values(Rate{"Thirty", 30}, Rate{"OneFifty", 150}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Firing {
+  const char* name;
+  int view;         // UICamMode
+  float mostDegrees;  // how far the guns turn the view away from where it looks without them
+};
+
+class GunFire : public ::testing::TestWithParam<Firing> {};
+
+// Where the camera looks after a second at `view`, firing or not.
+glm::quat LookAfterASecond(int view, bool fire) {
+  CameraField f;
+  f.Place(0, true);
+  f.camera->UICamMode = view;
+  for (int k = 0; k < 30; ++k) {
+    HoldTurn(f, 0);
+    f.Frame(Time::kStep, {.throttle = 0.6f, .fire = fire});
+  }
+  return f.view().rotation();
+}
+
+// The player's guns shake the chase view by a tenth of a degree about each axis; the replay
+// views hold still.
+TEST_P(GunFire, ShakesThePlayViewsOnly) {
+  const Firing g = GetParam();
+  const glm::quat shaken = LookAfterASecond(g.view, true), still = LookAfterASecond(g.view, false);
+  // Small angles, in degrees: how far the view axis and the up axis moved.
+  auto moved = [&](const glm::vec3& axis) { return glm::degrees(glm::length(shaken * axis - still * axis)); };
+  const float degrees = std::max(moved({0, 0, 1}), moved({0, 1, 0}));
+  EXPECT_LE(degrees, g.mostDegrees + 1e-3f);
+  if (g.mostDegrees > 0) EXPECT_GT(degrees, 0.01f) << "it shakes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, GunFire,
+                         ::testing::Values(Firing{"Chase", 0, 0.15f}, Firing{"Cockpit", 1, 0.15f}, Firing{"Orbit", 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LowView {
   const char* name;
   int cameraMode, subMode;  // UICamMode in play, CineCamMode in a cinematic

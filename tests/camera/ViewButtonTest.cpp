@@ -1,5 +1,5 @@
 // The view button in a mission started by the director: in play it alternates the chase and
-// cockpit views; a replay starts in the director view and cycles all four.
+// cockpit views; a replay starts in the director view and cycles all four. Each press is a cut.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,8 +53,13 @@ TEST_P(ViewButton, StepsThroughTheViewsOfTheRun) {
   ASSERT_EQ(gc->isReplay, run.replay ? 1 : 0);
   for (size_t press = 0; press < run.views.size(); ++press) {
     SCOPED_TRACE(press);
-    if (press > 0) gc->UICamera();
-    Frames(2);
+    if (press > 0) {
+      gc->UICamera();
+      Frame();
+      EXPECT_TRUE(view->CamChange) << "a cut for the scenery that faces the camera";
+      Frame();
+      EXPECT_FALSE(view->CamChange) << "for one frame";
+    }
     EXPECT_EQ(view->UICamMode, run.views[press].mode);
     EXPECT_EQ(view->GetComponent<Camera>()->fieldOfView, run.views[press].fieldOfView);
   }
