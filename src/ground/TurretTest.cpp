@@ -14,9 +14,6 @@ namespace ail {
 namespace {
 constexpr float kDegreesPerStep = 1.911f;  // at full stick and turnRate 1
 constexpr float kFollow = 0.6f;            // of the way the stick moves to the input each step
-constexpr float kTiltPower = 1.4f, kTiltGain = 1.8f;
-
-float SignedPow(float v, float p) { return std::copysign(std::pow(std::abs(v), p), v); }
 }  // namespace
 
 AIL_REGISTER_COMPONENT(TurretTest, Behaviour) {
@@ -29,20 +26,10 @@ AIL_REGISTER_COMPONENT(TurretTest, Behaviour) {
 
 void TurretTest::OnSceneStart() { lastEuler = transform().localEulerAngles(); }
 
+// The desktop's steering axes; the stick follows them with a little lag.
 void TurretTest::ReadInput() {
-  const glm::vec3 tilt = Input::acceleration();
-  if (tilt == glm::vec3(0.0f)) {  // no accelerometer: the desktop's axes
-    temp_acc = {Input::GetAxis("Horizontal") * 0.5f, Input::GetAxis("Vertical") * 0.5f,
-                Input::GetAxis("Rudder") * 0.25f};
-    joystick += kFollow * (temp_acc - joystick);
-    return;
-  }
-  temp_acc = {tilt.x, (tilt.y - tilt.z) / 2, tilt.z};
-  temp_acc.x = SignedPow(temp_acc.x, kTiltPower);
-  temp_acc.y = SignedPow(temp_acc.y, kTiltPower);
-  temp_acc *= kTiltGain;
+  temp_acc = {Input::GetAxis("Horizontal") * 0.5f, Input::GetAxis("Vertical") * 0.5f, Input::GetAxis("Rudder") * 0.25f};
   joystick += kFollow * (temp_acc - joystick);
-  joystick.z = 0.5f * joystick.x;
 }
 
 void TurretTest::OnStep() {

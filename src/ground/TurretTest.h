@@ -1,8 +1,8 @@
 #pragma once
-// Developer rig: a turret aimed by hand. The steering axes (or the device's tilt) turn it in pitch
-// and yaw at up to 1.911 × `turnRate` degrees a step, held inside its limits (degrees: pitch up to
-// `limitUp`, i.e. 360 - 60 above the horizon, down to `limitDown`; yaw from `limitLeft` to
-// `limitRight`), with no roll. A debug label shows its local Euler angles.
+// Developer rig: a turret aimed by hand. The steering axes turn it in pitch and yaw at up to
+// 1.911 × `turnRate` degrees a step, held inside its limits (degrees: pitch up to `limitUp`, i.e.
+// 360 - 60 above the horizon, down to `limitDown`; yaw from `limitLeft` to `limitRight`), with no
+// roll. A debug label shows its local Euler angles.
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"

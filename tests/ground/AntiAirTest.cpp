@@ -9,6 +9,8 @@
 #include "ground/AntiAir.h"
 #include "ground/AntiAirFlak.h"
 #include "platform/core/Fields.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/synth/SoundBank.h"
 #include "platform/core/Template.h"
 #include "weapons/Bullet.h"
 #include "weapons/CombatScene.h"
@@ -21,6 +23,7 @@ constexpr glm::vec3 kGunAt{0, 10, 0};
 class Gun : public ::testing::Test, public CombatScene {
  protected:
   Gun() {
+    SoundBank::Install(engine.assets());
     shot = std::make_shared<ObjectTemplate>();
     TemplateNode node{.name = "Shot"};
     node.components.push_back({ComponentRegistry::Find("Bullet"), nlohmann::json::object()});
@@ -45,9 +48,12 @@ class Gun : public ::testing::Test, public CombatScene {
     gun->turret = barrel;
     gun->bullet = shot;
     gun->GunFire = flash;
+    gun->G = engine.assets().Get<AudioClip>("Sounds/gun");
     gun->enemy = enemy;
     return gun;
   }
+  // The muzzle flash and the looping gun sound, which go on and off together.
+  static bool Sounding(const AntiAir& gun) { return gun.GAudio && gun.GAudio->isPlaying(); }
   Target* Carrier(bool isTurret) {
     Target* t = engine.CreateObject("Carrier")->AddComponent<Target>();
     t->isTurret = isTurret;
@@ -86,11 +92,13 @@ TEST_F(Gun, FiresInSteps1_6_11OfASpellAndAtOnceWhenItComesOnAgain) {
   gun->initial = 3;  // the phase does not delay the first shot of a spell
   EXPECT_EQ(ShotSteps(12), (std::vector<int>{1, 6, 11}));
   EXPECT_TRUE(flash->activeSelf());
+  EXPECT_TRUE(Sounding(*gun));
 
   PlaceEnemy({0, 10, 900});  // out of range: off
   Steps(2);
   EXPECT_FALSE(gun->firing());
   EXPECT_FALSE(flash->activeSelf());
+  EXPECT_FALSE(Sounding(*gun));
   PlaceEnemy({0, 210, 200});
   EXPECT_EQ(ShotSteps(3), (std::vector<int>{1}));
 }
@@ -179,6 +187,7 @@ TEST_F(Gun, FallsSilentInTheStepItsCarrierOrItsEnemyDies) {
     EXPECT_TRUE(ShotSteps(12).empty());
     EXPECT_FALSE(gun->firing());
     EXPECT_FALSE(flash->activeSelf());
+    EXPECT_FALSE(Sounding(*gun));
     engine.Destroy(&carrier->gameObject());
     Steps(31);
   }
@@ -188,10 +197,12 @@ TEST_F(Gun, WithoutAnEnemyItStopsAndHidesItsFlash) {
   AntiAir* gun = MakeGun();
   Steps(2);
   ASSERT_TRUE(flash->activeSelf());
+  ASSERT_TRUE(Sounding(*gun));
   engine.Destroy(enemy);
   Steps(1);
   EXPECT_FALSE(gun->firing());
   EXPECT_FALSE(flash->activeSelf());
+  EXPECT_FALSE(Sounding(*gun));
 }
 
 TEST(Flak, BurstsComeTenToSixtyStepsApartInsideAFlatEllipsoidFromThePool) {
