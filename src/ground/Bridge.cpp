@@ -19,7 +19,6 @@ constexpr float kWaterDrag = 3, kWaterAngularDrag = 0.5f;
 }  // namespace
 
 AIL_REGISTER_COMPONENT(Bridge, Target) {
-  f.Add("splash", &Bridge::splash);
   f.Add("isWater", &Bridge::isWater);
 }
 

@@ -2,9 +2,6 @@
 // A bridge: kinematic while it stands. Destroyed, it swaps its intact model `live` for the wreck
 // `dead`, which falls as a simulated body, is slowed once its origin is below 5 m (the water),
 // and comes to rest, kinematic again, once below 2 m. The wreck stays for the whole mission.
-#include <glm/vec3.hpp>
-#include <memory>
-
 #include "platform/core/ComponentDecl.h"
 #include "weapons/Target.h"
 
@@ -19,7 +16,6 @@ class Bridge : public Target {
   static constexpr float kWaterHeight = 5;  // m: the wreck's origin reaches the water
   static constexpr float kRestHeight = 2;   // m: and rests on the bottom
 
-  std::shared_ptr<ObjectTemplate> splash;  // kept for the scene data; the water needs no effect
   bool isWater = false;
 
   void Explode() override;

@@ -29,7 +29,6 @@ class Vehicle : public Target {
   float sine = 0;
   Ref<GameObject> shadow;
   Ref<GameObject> target;
-  glm::vec3 levelTorq{0.0f};
   glm::vec3 wpv{0.0f};
   RaycastHit hit;  // the shadow's ground probe
   int AI_count = 0;

@@ -2,11 +2,14 @@
 // under way, a torpedo run on a ship of the convoy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "aircraft/FieldFixture.h"
 #include "forces/Cable.h"
 #include "ground/TargetShip.h"
+#include "platform/core/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Mesh.h"
 #include "weapons/Torpedo.h"
@@ -100,6 +103,27 @@ TEST_F(FieldForces, AnAircraftThatMissesEveryWireFliesOn) {
   }
   EXPECT_GT(AlongDeck(*carrier), 112) << "past the bow";
   EXPECT_FALSE(plane->isDead);
+}
+
+TEST_F(FieldForces, AnAircraftWithoutAHookOnlyLeavesALogLineAtTheWire) {
+  TargetShip* carrier = Ship("Carrier");
+  ASSERT_NE(carrier, nullptr);
+  std::vector<std::string> lines;
+  LogSink previous = SetLogSink([&](LogLevel, std::string_view, std::string_view message) { lines.emplace_back(message); });
+  LogLevel level = SetLogLevel(LogLevel::Debug);
+  plane->Hook = nullptr;
+  plane->SetGearDown();
+  Approach(*carrier, 90, 1.5f, 25);
+  std::vector<Cable*> wires = Wires(*carrier);
+  for (int k = 0; k < 90; ++k) {
+    Frame();
+    for (Cable* w : wires) ASSERT_EQ(w->target.get(), nullptr) << "step " << k;
+  }
+  SetLogSink(previous);
+  SetLogLevel(level);
+  EXPECT_FALSE(plane->isHooked);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "没有找到playerHook!"), lines.end());
+  for (Cable* w : wires) EXPECT_EQ(w->wire()->positions[1], glm::vec3(0, 0.08f, 0)) << "the wire did not move";
 }
 
 TEST_F(FieldForces, ATorpedoHitsAShipUnderWay) {
