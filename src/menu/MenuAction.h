@@ -3,9 +3,10 @@
 // in the scene: {"type": "MenuAction", "action": "ButtonSurvival", "arg": 10}. Buttons call
 // operations without an argument or with `arg` when clicked, or with `on` "down" / "up" when the
 // finger lands or lifts; scroll views call theirs when a drag begins ("down") or ends ("up");
-// toggles pass their state, sliders their value. `release` names a second operation, run when the
-// finger lifts (a button) or the drag ends (a scroll view): an object holds one MenuAction, since
-// a second component of a type in a content file only overrides the first one's fields.
+// toggles pass their state (or, for an operation without one, run it when switched on), sliders
+// their value. `release` names a second operation, run when the finger lifts (a button) or the
+// drag ends (a scroll view): an object holds one MenuAction, since a second component of a type in
+// a content file only overrides the first one's fields.
 // The table of operations is MenuActions.cpp.
 #include <string>
 #include <string_view>

@@ -152,6 +152,9 @@ void MenuAction::OnCreate() {
     if (const auto* f = std::get_if<WithBool>(&call)) {
       toggle->onValueChanged = [g = *f, controller](bool isOn) { if (MenuControl* m = controller()) (m->*g)(isOn); };
       bound_ = true;
+    } else if (run) {  // one choice of a group: its operation runs when it is switched on
+      toggle->onValueChanged = [run](bool isOn) { if (isOn) run(); };
+      bound_ = true;
     }
   } else if (auto* slider = GetComponent<ui::Slider>()) {
     if (const auto* f = std::get_if<WithFloat>(&call)) {
