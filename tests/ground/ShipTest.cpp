@@ -129,5 +129,23 @@ TEST_F(Ships, TheGunsFireInTurnAtIrregularIntervalsWhileAlive) {
   EXPECT_EQ(ship->canonI, after) << "the dead do not fire";
 }
 
+TEST_F(Ships, TheWakeScrollsWhileAliveAndTheShadowStaysFlatOnTheSea) {
+  Sea();
+  TargetShip* ship = Ship({0, 0, 0}, false, false);
+  ship->addForce.z = 0.5f;
+  for (int k = 0; k < 50; ++k) engine.RunFrame(0.1f);  // 5 s at 0.25 texture lengths a second
+  EXPECT_NEAR(ship->offsetV, 0.25f, 1e-3f) << "wrapped after a full length";
+  EXPECT_EQ(ship->fadeMats[0]->mainTexture.offset, glm::vec2(0, ship->offsetV));
+  glm::vec3 at = ship->transform().position();
+  const Transform& shadow = ship->shadow->transform();
+  EXPECT_EQ(shadow.position(), glm::vec3(at.x, 0, at.z));
+  EXPECT_NEAR(glm::dot(shadow.forward(), glm::vec3(0, 1, 0)), 1, 1e-4f) << "facing up";
+  EXPECT_NEAR(glm::dot(shadow.up(), -ship->transform().forward()), 1, 1e-3f) << "its up the ship's stern";
+  ship->Hit(1000, nullptr);
+  const float stopped = ship->offsetV;
+  for (int k = 0; k < 10; ++k) engine.RunFrame(0.1f);
+  EXPECT_EQ(ship->offsetV, stopped) << "a dead ship's wake stands still";
+}
+
 }  // namespace
 }  // namespace ail::test
