@@ -9,6 +9,7 @@
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
 #include "menu/HangarScene.h"
+#include "menu/MenuAction.h"
 #include "menu/MissionHandOver.h"
 #include "platform/device/Files.h"
 #include "platform/input/KeyCode.h"
@@ -332,6 +333,33 @@ TEST_F(MenuShell, TheLoadingScreenShowsTheNextTipAndRemembersIt) {
   EXPECT_EQ(m.textTip->text, m.menuText->tips[7]);
   EXPECT_EQ(Key(keys::kTipsI), 0) << "the tips go round";
   EXPECT_EQ(m.loadingPicture->sprite, m.loadingPics[static_cast<size_t>(save().missionStarts % 3)]);
+}
+
+// ---- the scene's controls --------------------------------------------------------------------------
+
+void EachAction(Transform& t, const std::function<void(MenuAction&)>& visit) {
+  if (auto* a = t.gameObject().GetComponent<MenuAction>()) visit(*a);
+  for (Transform* child : t.children()) EachAction(*child, visit);
+}
+
+TEST_F(MenuShell, EveryControlOfTheSceneNamesAnOperationThatFitsIt) {
+  Start();
+  // Every page once shown, so each control has bound itself.
+  MenuControl& m = menu();
+  for (const Ref<GameObject>* page : {&m.canvasMain, &m.canvasScene, &m.canvasHanger, &m.canvasCampaign, &m.canvasMission,
+                                      &m.canvasSetting, &m.canvasCredit, &m.canvasStats, &m.dialog})
+    if (GameObject* p = page->get()) p->SetActive(true);
+  for (const Ref<GameObject>& panel : m.settingPanels) panel->SetActive(true);
+  Frames(1);
+  int count = 0;
+  EachAction(session->engine().Find("Canvas")->transform(), [&](MenuAction& a) {
+    ++count;
+    EXPECT_TRUE(MenuAction::Exists(a.action)) << a.gameObject().name << ": " << a.action;
+    if (a.gameObject().activeInHierarchy()) {
+      EXPECT_TRUE(a.bound()) << a.gameObject().name << ": " << a.action;
+    }
+  });
+  EXPECT_GT(count, 40);
 }
 
 // ---- languages ---------------------------------------------------------------------------------
