@@ -483,7 +483,7 @@ def test_field():
              on_circuit("CargoShip1", "CargoShip", "TargetShip", convoy, "TestConvoy", (6500, -1800), 0, drive),
              on_circuit("PatrolBoat", "PatrolBoat", "TargetShip", convoy, "TestConvoy", (6500, -2150), 0, drive),
              on_circuit("Carrier", "Carrier", "TargetShip", carrier_loop, "TestCarrier", (3700, -4000), 0,
-                        {"addForce": [0, 0, 0.03]})]
+                        {"addForce": [0, 0, 0.03], "isTurret": False})]  # a friendly deck: its guns hold fire
     deck = top + 0.02  # flush with the roads and the track
     bridges = [{"name": "RoadBridge", "template": "Ground/RoadBridge", "position": [1500, deck, CHANNEL_Z]},
                {"name": "RailBridge", "template": "Ground/RailBridge", "position": [2300, deck, CHANNEL_Z]}]
