@@ -2,8 +2,10 @@
 
 #include "platform/core/ComponentDecl.h"
 #include "scenery/Cloud.h"
+#include "scenery/CloudPlane.h"
 #include "scenery/Glow.h"
 #include "scenery/ObjectTransform.h"
+#include "scenery/ParticleSound.h"
 #include "scenery/ProceduralModel.h"
 #include "scenery/RadioImage.h"
 #include "scenery/RandomImage.h"
@@ -14,14 +16,17 @@
 #include "scenery/Sky.h"
 #include "scenery/Terrain.h"
 #include "scenery/Theatre.h"
+#include "scenery/Trees.h"
 #include "scenery/UVscroll.h"
 
 namespace ail {
 
 void RegisterSceneryComponents() {
   RegisterComponent<Cloud>();
+  RegisterComponent<CloudPlane>();
   RegisterComponent<Glow>();
   RegisterComponent<ObjectTransform>();
+  RegisterComponent<ParticleSound>();
   RegisterComponent<ProceduralModel>();
   RegisterComponent<RadioImage>();
   RegisterComponent<RandomImage>();
@@ -32,6 +37,7 @@ void RegisterSceneryComponents() {
   RegisterComponent<Sky>();
   RegisterComponent<Terrain>();
   RegisterComponent<Theatre>();
+  RegisterComponent<Trees>();
   RegisterComponent<UVscroll>();
 }
 

@@ -26,7 +26,11 @@ def sky(name, fog, zenith, ambient, sun_rot, sun_color, density, ground=(0.3, 0.
                         "ambientLight": list(ambient) + [1], "globalColor": list(glob) + [1],
                         "zenithColor": list(zenith) + [1], "groundColor": list(ground) + [1]}],
         "children": [{"name": "Sun", "rotation": list(sun_rot),
-                      "components": [{"type": "Light", "color": list(sun_color) + [1], "intensity": 1.0}]}],
+                      "components": [{"type": "Light", "color": list(sun_color) + [1], "intensity": 1.0}]},
+                     # A thin sheet of high cloud, tinted by the haze, that travels with the sky.
+                     {"name": "CloudLayer", "position": [0, 2600, 0],
+                      "components": [{"type": "CloudPlane", "cloudColor": [min(1, fog[0] + 0.2), min(1, fog[1] + 0.2),
+                                                                           min(1, fog[2] + 0.2), 0]}]}],
     }]}
 
 
@@ -52,6 +56,13 @@ def airfield(name, at, height, angle, length, width=45, buildings=True):
         props.append({"kind": "box", "size": [70, 0.1, length * 0.5], "at": [width / 2 + 25, -0.06, 0],
                       "color": [0.46, 0.45, 0.42]})
         children.append({"name": "Hangars", "components": [{"type": "ProceduralModel", "shapes": props}]})
+        # A row of poplar cards along the far side of the runway, turned to face the viewer.
+        cards = [{"name": f"Poplar{k}", "position": [-(width / 2 + 70), 0, -length * 0.4 + k * length * 0.8 / 11],
+                  "components": [{"type": "ProceduralModel", "shapes": [
+                      {"kind": "box", "size": [0.6, 3, 0.05], "at": [0, 1.5, 0], "color": [0.36, 0.27, 0.18]},
+                      {"kind": "sphere", "radius": 1, "scale": [2.2, 7, 0.05], "at": [0, 9, 0],
+                       "color": [0.20, 0.36, 0.16]}]}]} for k in range(12)]
+        children.append({"name": "Poplars", "components": [{"type": "Trees"}], "children": cards})
     return {"name": name, "tag": "Land", "position": [x, height, z], "rotation": [0, angle, 0],
             "components": [{"type": "ProceduralModel", "decalLayer": 1, "shapes": shapes}], "children": children}
 
