@@ -3,6 +3,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "text/MenuText.h"
 #include "text/TextLines.h"
 
 namespace ail {
@@ -35,7 +36,9 @@ const TextAsset* ForLanguage(const std::vector<std::shared_ptr<TextAsset>>& asse
 
 void GameText::Init() {
   LogDebug("text", "设置语言！");  // a developer's note, not for the terminal
-  lang_i = 1;
+  // The player's language, as in the menu; a language the mission tables lack reads language 0.
+  lang_i = PlayerLanguage();
+  if (!ForLanguage(txtDynamic, lang_i)) lang_i = 0;
   if (const TextAsset* labels = ForLanguage(txtStatic, lang_i)) {
     tarrStatic = SplitTextLines(labels->text, true);
     for (size_t k = 0; k < uiTexts.size() && k < tarrStatic.size(); ++k)

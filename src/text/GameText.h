@@ -42,8 +42,9 @@ class GameText : public Behaviour {
   std::vector<MissionLangugage> missionLangs;          // [0] the reference set templates point to
   int lang_i = 0;
 
-  // Called by the mission controller at start-up: loads the tables of language 1. A missing asset
-  // leaves its table as it was.
+  // Called by the mission controller at start-up: loads the tables of the player's language (the
+  // menu's: the settings page's choice, else the device's; language 0 where the tables have none).
+  // A missing asset leaves its table as it was.
   void Init();
   // The current language's version of the reference mission text `textA`, or null.
   std::shared_ptr<TextAsset> FindText(const std::shared_ptr<TextAsset>& textA) const;

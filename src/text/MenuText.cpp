@@ -44,10 +44,12 @@ std::vector<std::string> Lines(const std::vector<std::shared_ptr<TextAsset>>& as
 }
 }  // namespace
 
-void MenuText::OnCreate() {
+int PlayerLanguage() {
   const int chosen = LanguageOfCode(keys::Get(device().settings, keys::kLang));
-  Load(chosen >= 0 ? chosen : MenuLanguage(device().systemLanguage));
+  return chosen >= 0 ? chosen : MenuLanguage(device().systemLanguage);
 }
+
+void MenuText::OnCreate() { Load(PlayerLanguage()); }
 
 void MenuText::Load(int lang) {
   lang_i = lang;

@@ -34,6 +34,9 @@ inline constexpr size_t kMissionLines = 50;  // 10 training missions, then 20 + 
 int MenuLanguage(std::string_view systemLanguage);
 // lang_i for a stored "lang" code ("zh" 1, "en" 0); -1 for anything else.
 int LanguageOfCode(std::string_view code);
+// The language the player reads, in menus and missions alike: the one chosen on the settings page
+// (the "lang" key), else the device's.
+int PlayerLanguage();
 
 class MenuText : public Behaviour {
   AIL_COMPONENT(MenuText)

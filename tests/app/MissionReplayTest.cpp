@@ -38,7 +38,7 @@ TEST_F(MissionReplay, TheReplayOfAFlownMissionMatchesItToTheLastStepAndPaysNothi
   Options flight = Headless();
   flight.input = std::string(AILERON_SOURCE_DIR) + "/tests/app/data/replay-flight.txt";
   const std::string first = (dir_.path() / "flown.csv").string(), second = (dir_.path() / "replayed.csv").string();
-  ASSERT_EQ(RunMission(flight, {.mode = 1, .index = 1, .plane = 0, .telemetry = first}), 0);
+  ASSERT_EQ(RunMission(flight, {.mode = 1, .index = 1, .plane = 4, .telemetry = first}), 0);
   ASSERT_TRUE(std::filesystem::exists(dir_.path() / "data" / "Replay.dat"));
   const int64_t funds = GameData::gameSave->funds;
   const int completes = GameData::gameSave->missionCompletes;
@@ -52,7 +52,7 @@ TEST_F(MissionReplay, TheReplayOfAFlownMissionMatchesItToTheLastStepAndPaysNothi
 }
 
 TEST_F(MissionReplay, ABadRecordingIsReportedAndThePlayerKeepsItsInitialControls) {
-  ASSERT_EQ(RunMission(Headless(), {.mode = 1, .index = 1, .plane = 0}), 0);
+  ASSERT_EQ(RunMission(Headless(), {.mode = 1, .index = 1, .plane = 4}), 0);
   std::ofstream(dir_.path() / "data" / "Replay.dat", std::ios::trunc) << "garbage, not a recording";
   LogCapture log;
   Options run = Headless();

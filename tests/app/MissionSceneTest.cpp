@@ -95,7 +95,7 @@ TEST_F(ShippedMissionScene, EveryLabelOfTheScreensShowsItsLineOfTheStaticTable) 
     EXPECT_FALSE(label->text.empty()) << label->gameObject().name << " (line " << k << ")";
     EXPECT_EQ(label->text, text->tarrStatic[k]);
   }
-  EXPECT_EQ(Find(*gc->canvasResult, "Panel/Finish/Label").GetComponent<ui::Text>()->text, "完成");
+  EXPECT_EQ(Find(*gc->canvasResult, "Panel/Finish/Label").GetComponent<ui::Text>()->text, "Finish") << "the device reads English";
 }
 
 TEST_F(ShippedMissionScene, TheBackKeyPausesAndThePauseCanvasButtonsResumeAndQuit) {

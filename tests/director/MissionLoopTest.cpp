@@ -271,7 +271,8 @@ TEST_F(MissionScene, TheHostsAdvertAnswersReachTheMissionThroughTheBridge) {
 }
 
 // The mission's text in the scene's language replaces the authored texts, line by line.
-TEST_F(MissionScene, TheMissionTextOfTheLanguageFillsTheObjectivesAndTheFailText) {
+TEST_F(MissionScene, TheMissionTextOfThePlayersLanguageFillsTheObjectivesAndTheFailText) {
+  device().settings.SetString("lang", "zh");  // chosen on the menu's settings page
   auto reference = std::make_shared<TextAsset>(TextAsset{"\nreference\nreference\n\n"});
   auto translated = std::make_shared<TextAsset>(TextAsset{"\nHead\\nline\nfirst\nsecond\nthe last stand fell\n"});
   describe = [&](Engine& e, Mission& m) {

@@ -1,5 +1,6 @@
 // The mission scene's text tables: lines split at line feeds with the '\n' escape expanded,
-// language 1 in every case, and the translations of mission texts matched by position.
+// the player's language as the menu reads it, and the translations of mission texts matched by
+// position.
 #include "text/GameText.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "content/ContentLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/TempDir.h"
 #include "platform/ui/Text.h"
 #include "text/TextLines.h"
 
@@ -29,36 +32,59 @@ TEST(TextLinesTest, SplitsAtLineFeedsOnly) {
   for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text, c.expand), c.lines) << c.text;
 }
 
-TEST(GameTextTest, InitLoadsLanguageOneWhateverTheLanguageWasAndFillsTheLabels) {
+// The player's language, as the menu reads it: the settings page's choice, else the device's;
+// one the tables lack (Japanese here) reads language 0.
+TEST(GameTextTest, InitLoadsThePlayersLanguageAndFillsTheLabels) {
+  struct Case {
+    const char* device;
+    const char* chosen;  // the "lang" key, or null
+    int lang;
+  } cases[] = {
+      {"ChineseSimplified", nullptr, 1}, {"ChineseTraditional", nullptr, 1}, {"French", nullptr, 0},
+      {"ChineseSimplified", "en", 0},    {"English", "zh", 1},               {"Japanese", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    InstallDevice(std::make_unique<Device>(dir.path()));
+    device().systemLanguage = c.device;
+    if (c.chosen) device().settings.SetString("lang", c.chosen);
+    Engine engine;
+    auto* text = engine.CreateObject("GameText")->AddComponent<GameText>();
+    auto* first = engine.CreateObject("label0")->AddComponent<ui::Text>();
+    auto* second = engine.CreateObject("label1")->AddComponent<ui::Text>();
+    text->uiTexts = {first, second};
+    text->txtStatic = {Asset("Speed\nAlt"), Asset("速度\n高度\\n(米)")};
+    text->txtDynamic = {Asset("destroyed\ntime over"), Asset("被击毁\n时间到了")};
+
+    text->Init();
+    const std::string name = std::string(c.device) + (c.chosen ? std::string(" chose ") + c.chosen : "");
+    EXPECT_EQ(text->lang_i, c.lang) << name;
+    EXPECT_EQ(first->text, c.lang == 1 ? "速度" : "Speed") << name;
+    EXPECT_EQ(second->text, c.lang == 1 ? "高度\n(米)" : "Alt") << name;
+    EXPECT_EQ(text->Dynamic(1), c.lang == 1 ? "时间到了" : "time over") << name;
+    InstallDevice(nullptr);
+  }
+}
+
+TEST(GameTextTest, ALineTheTableLacksReadsEmptyAndIsReported) {
   Engine engine;
   auto* text = engine.CreateObject("GameText")->AddComponent<GameText>();
-  auto* first = engine.CreateObject("label0")->AddComponent<ui::Text>();
-  auto* second = engine.CreateObject("label1")->AddComponent<ui::Text>();
-  text->uiTexts = {first, second};
-  text->txtStatic = {Asset("Speed\nAlt"), Asset("速度\n高度\\n(米)")};
-  text->txtDynamic = {Asset("destroyed"), Asset("被击毁\n时间到了")};
-  text->lang_i = 0;
-
+  text->txtDynamic = {Asset("destroyed")};
   LogCapture log;
   text->Init();
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"text: 设置语言！"});
-  EXPECT_EQ(text->lang_i, 1);
-  EXPECT_EQ(first->text, "速度");
-  EXPECT_EQ(second->text, "高度\n(米)");
-  EXPECT_EQ(text->tarrDynamic, (std::vector<std::string>{"被击毁", "时间到了"}));
-  EXPECT_EQ(text->Dynamic(1), "时间到了");
-  EXPECT_EQ(text->Dynamic(36), "");  // a line the table lacks reads empty instead of failing
+  EXPECT_EQ(text->Dynamic(0), "destroyed");
+  EXPECT_EQ(text->Dynamic(36), "");  // instead of failing
   EXPECT_TRUE(log.Contains("text: the mission text table has no line 36"));
 }
 
-TEST(GameTextTest, AMissingLanguageOneAssetLeavesTheTablesAsTheyWere) {
+TEST(GameTextTest, AMissingAssetLeavesTheTablesAsTheyWere) {
   Engine engine;
   auto* text = engine.CreateObject("GameText")->AddComponent<GameText>();
   auto* label = engine.CreateObject("label")->AddComponent<ui::Text>();
   label->text = "authored";
   text->uiTexts = {label};
-  text->txtStatic = {Asset("Speed")};
-  text->txtDynamic = {Asset("destroyed"), nullptr};
+  text->txtStatic = {nullptr};
+  text->txtDynamic = {nullptr, nullptr};
   text->tarrDynamic = {"kept"};
   text->Init();
   EXPECT_EQ(label->text, "authored");
