@@ -23,6 +23,7 @@
 #include "platform/format/CompositeFormat.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -158,7 +159,9 @@ void MissionDirector::ApplySky() {
     LogWarning("mission", "sky {} has no Sky settings{}", id, error.empty() ? "" : ": " + error);
     return;
   }
-  if (auto* renderer = engine().system<RenderSystem>()) settings->Apply(*renderer);
+  Behaviour* camera = gc.GameCam.get();
+  if (auto* renderer = engine().system<RenderSystem>())
+    settings->Apply(*renderer, camera ? camera->GetComponent<Camera>() : nullptr);
 }
 
 bool MissionDirector::CreatePlayer() {

@@ -71,7 +71,7 @@ void Sky::OnFrame() {
   transform().SetPosition({at.x, transform().position().y, at.z});
 }
 
-void Sky::Apply(RenderSystem& renderer) const {
+void Sky::Apply(RenderSystem& renderer, Camera* camera) const {
   SceneEnvironment& env = renderer.environment();
   env.fog.mode = fogMode;
   env.fog.color = fogColor;
@@ -86,8 +86,7 @@ void Sky::Apply(RenderSystem& renderer) const {
   env.SetGlobalColor("GlobalColor", globalColor);
   env.SetGlobalTexture("CubeMap", cubeMap);
   env.SetGlobalTexture("FogMap", fogMap);
-  Camera* camera = nullptr;
-  if (GameObject* t = target.get()) camera = t->GetComponent<Camera>();
+  if (GameObject* t = target.get(); t && !camera) camera = t->GetComponent<Camera>();
   if (!camera) camera = renderer.mainCamera();
   if (camera) camera->backgroundColor = fogColor;
 }

@@ -16,6 +16,7 @@
 
 namespace ail {
 
+class Camera;
 class RenderSystem;
 struct CubeMap;
 
@@ -39,8 +40,9 @@ class Sky : public Behaviour {
   void OnSceneStart() override;
   void OnFrame() override;
 
-  // Fog, ambient light, the sky gradient, the camera's background and the global shader values.
-  void Apply(RenderSystem& renderer) const;
+  // Fog, ambient light, the sky gradient, the global shader values and the background of `camera`
+  // (the target's camera, or the renderer's main camera, when null).
+  void Apply(RenderSystem& renderer, Camera* camera = nullptr) const;
 };
 
 }  // namespace ail

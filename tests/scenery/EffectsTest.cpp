@@ -1,0 +1,181 @@
+// The small scenery behaviours, each in a scene stepped by the engine with a camera: ripples grow
+// and fade and go, cloud sheets fade by height distance, the sea's normal map circles, clouds and
+// tree cards face the camera, glows dim, radio icons cycle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/math/Rotation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/null/NullBackend.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "scenery/Cloud.h"
+#include "scenery/CloudPlane.h"
+#include "scenery/Glow.h"
+#include "scenery/RadioImage.h"
+#include "scenery/Ripple.h"
+#include "scenery/Sea.h"
+#include "scenery/Trees.h"
+
+namespace ail {
+namespace {
+
+class Effects : public ::testing::Test {
+ protected:
+  // The scene: a camera at `eye` looking along +x and tilted down, then what `build` adds.
+  void Load(const std::function<void(Engine&)>& build, glm::vec3 eye = {0, 100, 0}) {
+    engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullBackend>()));
+    engine.AddScene({"Scene", [=, this](Engine& e) {
+                       camera = e.CreateObject("Camera");
+                       camera->transform().SetPositionAndRotation(eye, Euler({20, 90, 0}));
+                       camera->AddComponent<Camera>();
+                       build(e);
+                     }});
+    ASSERT_TRUE(engine.LoadScene("Scene"));
+  }
+  void Steps(int n) {
+    for (int k = 0; k < n; ++k) engine.RunFrame(Time::kStep);
+  }
+  static std::shared_ptr<Mesh> Ring() { return MeshBuilder().AddRing(0.8f, 1.0f, 12).BuildShared(); }
+  static GameObject* WithMesh(Engine& e, const char* name, std::shared_ptr<Mesh> mesh, Transform* parent = nullptr) {
+    GameObject* o = e.CreateObject(name, parent);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->material = std::make_shared<Material>();
+    return o;
+  }
+  // The camera's backward direction as the faces of turned cards see it.
+  glm::vec3 Backward() const { return -camera->transform().forward(); }
+
+  Engine engine;
+  GameObject* camera = nullptr;
+};
+
+TEST_F(Effects, ARippleGrowsFadesByFivePercentAStepAndIsGoneAfterTwoSeconds) {
+  GameObject* ring = nullptr;
+  Ripple* ripple = nullptr;
+  Load([&](Engine& e) {
+    GameObject* o = e.CreateObject("Ripple");
+    o->SetActive(false);  // woken with its fields set, as a template's copy is
+    ring = WithMesh(e, "Ring", Ring(), &o->transform());
+    ripple = o->AddComponent<Ripple>();
+    ripple->ripple = ring;
+    o->SetActive(true);
+  });
+  const Mesh& shown = *ring->GetComponent<MeshRenderer>()->mesh;
+  Steps(10);
+  EXPECT_NEAR(ring->transform().localScale().x, 1 + 0.15f * 10, 1e-4f);
+  EXPECT_NEAR(shown.colors.front().a, 2 * std::pow(0.95f, 9.0f), 1e-4f) << "the tenth step set the alpha left by nine";
+  EXPECT_NEAR(ripple->alpha, 2 * std::pow(0.95f, 10.0f), 1e-4f);
+  Steps(49);
+  EXPECT_TRUE(ring->activeInHierarchy() && !ripple->gameObject().removed()) << "still there after 59 steps";
+  Steps(2);
+  EXPECT_TRUE(engine.Find("Ripple") == nullptr) << "gone after 60 steps (2 s)";
+}
+
+struct SheetCase {
+  float above;  // m from the camera's height to the sheet's
+  float alpha;
+};
+class CloudSheet : public Effects, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(CloudSheet, FadesByTheCamerasHeightDistance) {
+  CloudPlane* sheet = nullptr;
+  Load([&](Engine& e) {
+    GameObject* o = e.CreateObject("Sheet");
+    o->transform().SetPosition({0, 100 + GetParam().above, 0});
+    sheet = o->AddComponent<CloudPlane>();
+    sheet->cloudColor = {0.9f, 0.9f, 0.95f, 0};
+  });
+  Steps(1);
+  EXPECT_NEAR(sheet->cloudMat->GetColor("_TintColor").a, GetParam().alpha, 1e-5f);
+  EXPECT_NEAR(sheet->cloudStrenth, GetParam().alpha, 1e-5f);
+  EXPECT_FLOAT_EQ(sheet->cloudMat->GetColor("_TintColor").r, 0.9f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CloudSheet,
+                         ::testing::Values(SheetCase{0, 0}, SheetCase{100, 0}, SheetCase{-100, 0},
+                                           SheetCase{300, 0.08f}, SheetCase{1000, 0.25f}, SheetCase{-5000, 0.25f}));
+
+TEST_F(Effects, TheSeasNormalMapCirclesWithThePhysicsClock) {
+  MeshRenderer* sea = nullptr;
+  Load([&](Engine& e) {
+    GameObject* o = WithMesh(e, "Sea", MeshBuilder().AddQuad({10, 10}).BuildShared());
+    o->AddComponent<Sea>();
+    sea = o->GetComponent<MeshRenderer>();
+  });
+  Steps(91);
+  const float t = 90.0f / 30.0f;  // the clock the 91st step read
+  const glm::vec2 offset = sea->material->GetTextureOffset("_BumpMap");
+  EXPECT_NEAR(offset.x, 0.1f * std::sin(0.5f * t), 1e-5f);
+  EXPECT_NEAR(offset.y, 0.1f * std::cos(0.5f * t), 1e-5f);
+}
+
+TEST_F(Effects, CloudCardsAndTreeCardsFaceTheCamera) {
+  Cloud* clouds = nullptr;
+  GameObject* tree = nullptr;
+  Load([&](Engine& e) {
+    GameObject* field = e.CreateObject("Clouds");
+    field->SetActive(false);
+    clouds = field->AddComponent<Cloud>();
+    clouds->count = 5;
+    field->SetActive(true);
+    GameObject* row = e.CreateObject("Trees");
+    tree = e.CreateObject("Tree", &row->transform());
+    row->AddComponent<Trees>();
+  });
+  Steps(1);
+  ASSERT_EQ(clouds->cloud.size(), 5u) << "the cards it made";
+  for (const Ref<GameObject>& card : clouds->cloud)
+    EXPECT_GT(glm::dot(card->transform().forward(), Backward()), 0.9999f);
+  EXPECT_GT(glm::dot(tree->transform().forward(), Backward()), 0.9999f);
+  camera->transform().SetRotation(Euler({-10, 200, 0}));
+  Steps(1);
+  EXPECT_GT(glm::dot(clouds->cloud[0]->transform().forward(), Backward()), 0.9999f) << "turned with the camera";
+  EXPECT_GT(glm::dot(tree->transform().forward(), Backward()), 0.9999f);
+}
+
+TEST_F(Effects, AGlowDimsToSixTenthsThenBySevenTenthsEachStepFacingTheCamera) {
+  GameObject* flash = nullptr;
+  auto shared = MeshBuilder().AddQuad({2, 2}, {}, glm::vec4(1, 0.5f, 0.2f, 1)).BuildShared();
+  Load([&](Engine& e) {
+    flash = WithMesh(e, "Flash", shared);
+    flash->transform().SetPosition({50, 80, 10});
+    flash->AddComponent<Glow>();
+  });
+  Steps(3);
+  const Mesh& shown = *flash->GetComponent<MeshRenderer>()->mesh;
+  EXPECT_NEAR(shown.colors[0].r, 0.6f * std::pow(0.7f, 3.0f), 1e-5f);
+  EXPECT_NEAR(shown.colors[0].a, 0.6f * std::pow(0.7f, 3.0f), 1e-5f) << "all four channels";
+  EXPECT_FLOAT_EQ(shared->colors[0].r, 1.0f) << "the mesh it was given keeps its colours";
+  const glm::vec3 toCamera = glm::normalize(camera->transform().position() - flash->transform().position());
+  EXPECT_GT(glm::dot(flash->transform().forward(), toCamera), 0.9999f);
+}
+
+TEST_F(Effects, ARadioIconShowsFourFramesOfThreeStepsInATwelveStepLoop) {
+  RadioImage* radio = nullptr;
+  ui::Image* image = nullptr;
+  Load([&](Engine& e) {
+    GameObject* o = e.CreateObject("Radio");
+    image = o->AddComponent<ui::Image>();
+    radio = o->AddComponent<RadioImage>();
+    for (int k = 0; k < 4; ++k) radio->ui_icon.push_back(std::make_shared<ui::Sprite>());
+  });
+  // radioCount after each step: 1, 2, ... 11, then 0; frame = count / 3.
+  const int frames[] = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 0};
+  for (int k = 0; k < 13; ++k) {
+    Steps(1);
+    EXPECT_EQ(image->sprite, radio->ui_icon[static_cast<size_t>(frames[k])]) << "step " << k + 1;
+  }
+}
+
+}  // namespace
+}  // namespace ail
