@@ -86,13 +86,13 @@ class Parser {
     return true;
   }
   bool Byte(uint8_t& v) {
-    uint64_t b;
+    uint64_t b = 0;
     if (!Bits(1, b)) return false;
     v = static_cast<uint8_t>(b);
     return true;
   }
   bool Int32(int32_t& v) {
-    uint64_t b;
+    uint64_t b = 0;
     if (!Bits(4, b)) return false;
     v = static_cast<int32_t>(static_cast<uint32_t>(b));
     return true;
@@ -291,7 +291,7 @@ class Parser {
 
   bool PrimitiveValue(PrimitiveType type, Value& v) {
     size_t at = pos_;
-    uint64_t bits;
+    uint64_t bits = 0;
     if (!Bits(PrimitiveSize(type), bits)) return false;
     if (type == PrimitiveType::Boolean && bits > 1) return FailAt(at, "a truth value that is neither 0 nor 1");
     v = Value::Raw(type, bits);
