@@ -205,6 +205,7 @@ void MenuControl::OnFrame() {
   if (menuID == menu_page::kSurvival || menuID == menu_page::kFreeFlight) UpdateCarouselSnap();
   if (menuID == menu_page::kCredits) UpdateCredits();
   if (menuID == menu_page::kMissions) UpdateReward();
+  UpdateTransitions();
 }
 
 void MenuControl::PlaySound(int clip) {
@@ -399,6 +400,45 @@ void MenuControl::UpdatePercents(bool withTotal) {
                  0.4f * static_cast<float>(campaignPercent[2]);
   if (GameData::gameSave) GameData::gameSave->totalPercent = totalPercent;
   if (textPercent.size() > 3) SetText(textPercent[3], FormatNumber(static_cast<double>(totalPercent), "#,##0") + Dynamic(12));
+}
+
+// ---- transitions ------------------------------------------------------------------------------
+
+GameObject* MenuControl::PageGroup(int page) const {
+  switch (page) {
+    case menu_page::kHome: return canvasMain.get();
+    case menu_page::kCampaigns: return canvasCampaign.get();
+    case menu_page::kSurvival:
+    case menu_page::kFreeFlight: return canvasScene.get();
+    case menu_page::kSettings: return canvasSetting.get();
+    case menu_page::kCredits: return canvasCredit.get();
+    case menu_page::kStats: return canvasStats.get();
+    case menu_page::kMissions: return canvasMission.get();
+    default: return canvasHanger.get();  // the hangars and their upgrade pages
+  }
+}
+
+void MenuControl::UpdateTransitions() {
+  constexpr int kPopFrames = 9;
+  constexpr float kPopFrom = 0.94f;
+  GameObject* box = nullptr;
+  if (GameObject* d = dialog.get(); d && d->transform().childCount() > 0) box = &d->transform().GetChild(0)->gameObject();
+  const bool dialogShown = dialog && dialog->activeSelf();
+  if (dialogShown && !dialogWasShown_ && box) {
+    popping_ = box;
+    popFrame_ = 0;
+  } else if (menuID != shownPage_) {
+    popping_ = PageGroup(menuID);
+    popFrame_ = 0;
+  }
+  shownPage_ = menuID;
+  dialogWasShown_ = dialogShown;
+  GameObject* target = popping_.get();
+  if (!target || popFrame_ > kPopFrames) return;
+  // Ease out: quick at first, settling on full size.
+  const float t = static_cast<float>(popFrame_++) / kPopFrames;
+  const float scale = kPopFrom + (1.0f - kPopFrom) * (1.0f - (1.0f - t) * (1.0f - t));
+  target->transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
 // ---- the theatre carousel and the credits -----------------------------------------------------

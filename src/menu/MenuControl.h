@@ -368,8 +368,13 @@ class MenuControl : public Behaviour, public HostListener {
   void UpdateOrbit();
   void UpdateCarouselSnap();
   void UpdateCredits();
-  bool backReleased_ = false;
+  void UpdateTransitions();  // a page or dialog that appears grows into place
+  GameObject* PageGroup(int page) const;
   bool pointerWasDown_ = false;
+  int shownPage_ = -1;
+  bool dialogWasShown_ = false;
+  Ref<GameObject> popping_;
+  int popFrame_ = 0;
 };
 
 }  // namespace ail
