@@ -2,9 +2,11 @@
 // the whole mission comes out the same, step for step, and writes nothing to the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/MissionCommand.h"
 #include "data/GameData.h"
@@ -34,22 +36,45 @@ class MissionReplay : public ::testing::Test {
   test::TempDir dir_;
 };
 
-TEST_F(MissionReplay, TheReplayOfAFlownMissionMatchesItToTheLastStepAndPaysNothing) {
-  Options flight = Headless();
-  flight.input = std::string(AILERON_SOURCE_DIR) + "/tests/app/data/replay-flight.txt";
+// A scripted waypoint flight to its end, and a minute of a survival fight flown by the autopilot
+// against AI waves: every random draw, spawn and AI decision must come out the same again.
+struct Flight {
+  const char* name;
+  MissionChoice choice;
+  const char* input;  // a script of tests/app/data, or null
+  long long steps;    // 0: until the mission ends
+};
+
+class ReplayedFlight : public MissionReplay, public ::testing::WithParamInterface<Flight> {};
+
+TEST_P(ReplayedFlight, MatchesTheFlightToTheLastStepAndPaysNothing) {
+  const Flight& f = GetParam();
+  Options flight = Headless(), replay = Headless();
+  if (f.input) flight.input = std::string(AILERON_SOURCE_DIR) + "/tests/app/data/" + f.input;
+  if (f.steps) flight.steps = replay.steps = f.steps;
   const std::string first = (dir_.path() / "flown.csv").string(), second = (dir_.path() / "replayed.csv").string();
-  ASSERT_EQ(RunMission(flight, {.mode = 1, .index = 1, .plane = 4, .telemetry = first}), 0);
+  MissionChoice flown = f.choice;
+  flown.telemetry = first;
+  ASSERT_EQ(RunMission(flight, flown), 0);
   ASSERT_TRUE(std::filesystem::exists(dir_.path() / "data" / "Replay.dat"));
   const int64_t funds = GameData::gameSave->funds;
-  const int completes = GameData::gameSave->missionCompletes;
+  const int completes = GameData::gameSave->missionCompletes, kills = GameData::gameSave->totalSurvivalKills;
 
-  ASSERT_EQ(RunMission(Headless(), {.replay = true, .telemetry = second}), 0);
-  const std::string flown = Slurp(first), replayed = Slurp(second);
-  ASSERT_GT(std::count(flown.begin(), flown.end(), '\n'), 300) << "the flight reached its waypoint";
-  EXPECT_EQ(replayed, flown);
+  ASSERT_EQ(RunMission(replay, {.replay = true, .telemetry = second}), 0);
+  const std::string a = Slurp(first), b = Slurp(second);
+  ASSERT_GT(std::count(a.begin(), a.end(), '\n'), 300);
+  EXPECT_EQ(b, a);
   EXPECT_EQ(GameData::gameSave->funds, funds) << "a replay pays nothing";
   EXPECT_EQ(GameData::gameSave->missionCompletes, completes);
+  EXPECT_EQ(GameData::gameSave->totalSurvivalKills, kills);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, ReplayedFlight,
+    ::testing::Values(Flight{"ScriptedWaypointFlight", {.mode = 1, .index = 1, .plane = 4}, "replay-flight.txt", 0},
+                      Flight{"SurvivalFightUnderTheAutopilot", {.mode = 10, .index = 0, .plane = 4, .autopilot = true},
+                             nullptr, 1800}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionReplay, ABadRecordingIsReportedAndThePlayerKeepsItsInitialControls) {
   ASSERT_EQ(RunMission(Headless(), {.mode = 1, .index = 1, .plane = 4}), 0);

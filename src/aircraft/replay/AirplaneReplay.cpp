@@ -27,7 +27,9 @@ void Airplane::RecordControl() {
 }
 
 void Airplane::ReplayControl() {
-  if (replay_i < total_i - 1 && static_cast<size_t>(replay_i) < replay.size()) {
+  // Every record plays, the last one too, so the replay's last step is the flight's; after it the
+  // aircraft keeps the last controls.
+  if (replay_i < total_i && static_cast<size_t>(replay_i) < replay.size()) {
     const PlaneControl& r = replay[static_cast<size_t>(replay_i)];
     throttle = r.throttle;
     joystick = r.joystick;
