@@ -105,6 +105,15 @@ constexpr int kLoadingEnd = 360;  // fade-out steps until the mission scene load
 constexpr int kMissionScene = 2;
 constexpr float kHomePitch = 2, kHomeYaw = 150, kHomeDistance = 30;
 
+// The sky over the apron: a clear day, pale at the horizon, for the sky and the reflections.
+std::shared_ptr<CubeMap> MenuSky() {
+  const glm::vec4 zenith(0.30f, 0.48f, 0.76f, 1), horizon(0.74f, 0.82f, 0.9f, 1), ground(0.33f, 0.36f, 0.33f, 1);
+  return std::make_shared<CubeMap>(CubeMap::FromFunction(32, [=](const glm::vec3& d) {
+    if (d.y < 0) return glm::mix(horizon, ground, std::min(1.0f, -d.y * 6));
+    return glm::mix(horizon, zenith, std::pow(d.y, 0.6f));
+  }));
+}
+
 void Show(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.get()) o->SetActive(shown);
 }
@@ -133,7 +142,8 @@ void MenuControl::OnCreate() {
     for (size_t k = 0; k < tutorialHints.size() && k < 2; ++k) Show(tutorialHints[k], true);
   if (RenderSystem* renderer = engine().system<RenderSystem>()) {
     renderer->environment().SetGlobalColor("GlobalColor", glm::vec4(1.0f));
-    if (cubeMap) renderer->environment().SetGlobalTexture("CubeMap", cubeMap);
+    if (!cubeMap) cubeMap = MenuSky();
+    renderer->environment().SetGlobalTexture("CubeMap", cubeMap);
   }
   fadeDir = -1;
   fadeCount = kFadeSteps;

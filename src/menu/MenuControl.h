@@ -154,7 +154,7 @@ class MenuControl : public Behaviour, public HostListener {
   // Sounds: [0] clips, [1] the counting loop; music.
   Ref<AudioSource> sndMenu, sndCount, BGM;
   std::vector<std::shared_ptr<AudioClip>> clips;
-  std::shared_ptr<CubeMap> cubeMap;
+  std::shared_ptr<CubeMap> cubeMap;  // the menu's sky; painted at creation when the scene brings none
   Ref<MenuText> menuText;
   Ref<JSInterface> jsInterface;
 
