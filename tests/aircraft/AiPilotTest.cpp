@@ -126,6 +126,39 @@ INSTANTIATE_TEST_SUITE_P(
                       AvoidCase{"PatrolAt300m", ai_state::kPatrol, 300, 0, false}),
     [](const ::testing::TestParamInfo<AvoidCase>& info) { return std::string(info.param.name); });
 
+// ---- route flight ----------------------------------------------------------------------------
+
+struct RouteCase {
+  const char* name;
+  float gearOrder;  // scale y of the second point
+  int gearAfter;
+};
+
+class RouteFlightTest : public test::AiScene, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(RouteFlightTest, FliesItsPointsTakesTheirGearOrdersAndStopsAtTheEnd) {
+  const RouteCase& c = GetParam();
+  Airplane* a = Add({0, kAltitude, -1400}, 0, 60, ai_state::kWaypoints);
+  ASSERT_TRUE(a);
+  a->waypoint = {AddPoint({300, kAltitude + 50, -600}, 60), AddPoint({-300, kAltitude, 600}, 50, c.gearOrder)};
+  int steps = 0;
+  for (; steps < 30 * 60 && a->wp_i < 1; ++steps) Step();
+  ASSERT_EQ(a->wp_i, 1) << "the first point, 850 m off, not reached in " << steps << " steps";
+  Step(90);  // the gear clip runs 60 steps
+  EXPECT_EQ(a->gearState, c.gearAfter);
+  for (int k = 0; k < 30 * 60 && a->wp_i < 2; ++k) Step();
+  ASSERT_EQ(a->wp_i, 2) << "the second point";
+  Step();
+  EXPECT_EQ(a->throttle, 0) << "the route's end";
+  EXPECT_EQ(glm::vec2(a->joystick), glm::vec2(0.0f));
+  EXPECT_FALSE(a->isDead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RouteFlightTest,
+                         ::testing::Values(RouteCase{"GearDown", 2, gear_state::kDown},
+                                           RouteCase{"NoOrder", 0, gear_state::kUp}),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
 // ---- patrol ----------------------------------------------------------------------------------
 
 TEST_F(AiPilotTest, PatrolCirclesItsLastPointWithASlightRightStick) {
