@@ -8,6 +8,7 @@
 #include "aircraft/Airplane.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
+#include "menu/AddButton.h"
 #include "menu/HangarScene.h"
 #include "menu/MenuAction.h"
 #include "menu/MissionHandOver.h"
@@ -207,6 +208,18 @@ TEST_F(MenuShell, BackDoesNothingWhileARewardSequenceRuns) {
   menu().rewardState = 2;
   Back();
   EXPECT_EQ(menu().menuID, mp::kMissions);
+}
+
+TEST_F(MenuShell, TheHangarShortcutReturnsToTheMenusHangarFromAnotherScene) {
+  Start([](GAMESAVE& save, SettingsStore&) { save.fuel = 20; });
+  ASSERT_TRUE(addbutton::Instance.get()) << "the shortcut comes with the scenes and stays";
+  ASSERT_TRUE(session->engine().LoadScene(2));
+  Frames(2);
+  addbutton::Instance->BackMenu();
+  Frames(3);
+  ASSERT_EQ(session->engine().activeSceneName(), "MainMenu");
+  EXPECT_EQ(menu().menuID, mp::kHangar);
+  EXPECT_EQ(menu().gameMode, game_mode::kHangarVisit);
 }
 
 // ---- settings ----------------------------------------------------------------------------------
