@@ -8,6 +8,7 @@
 #include "aircraft/Airplane.h"
 #include "data/SecondaryWeapon.h"
 #include "mission/GameControl.h"
+#include "mission/GameState.h"
 #include "mission/MissionCamera.h"
 #include "mission/Objective.h"
 #include "platform/core/Engine.h"
@@ -41,6 +42,10 @@ AIL_REGISTER_COMPONENT(MissionHud, Behaviour) {
   f.Add("buttonResume", &MissionHud::buttonResume);
   f.Add("buttonQuit", &MissionHud::buttonQuit);
   f.Add("buttonCalibrate", &MissionHud::buttonCalibrate);
+  f.Add("buttonReplayMenu", &MissionHud::buttonReplayMenu);
+  f.Add("buttonReplayView", &MissionHud::buttonReplayView);
+  f.Add("buttonReplayPlay", &MissionHud::buttonReplayPlay);
+  f.Add("replayPlaySprites", &MissionHud::replayPlaySprites);
 }
 
 namespace {
@@ -414,9 +419,20 @@ void MissionHud::OnSceneStart() {
   if (ui::Button* b = buttonResume.get()) b->onClick = [gc] { gc->ResumeGame(); };
   if (ui::Button* b = buttonQuit.get()) b->onClick = [gc] { gc->AbortGame(); };
   if (ui::Button* b = buttonCalibrate.get()) b->onClick = [gc] { gc->UICalibrate(); };
+  if (ui::Button* b = buttonReplayMenu.get()) b->onClick = [gc] { gc->PauseGame(); };
+  if (ui::Button* b = buttonReplayView.get()) b->onClick = [gc] { gc->UICamera(); };
+  if (ui::Button* b = buttonReplayPlay.get()) b->onClick = [gc] { gc->PauseTime(); };
+}
+
+void MissionHud::ShowReplayPlayState() {
+  const GameControl* gc = hub();
+  ui::Image* icon = buttonReplayPlay ? buttonReplayPlay->GetComponent<ui::Image>() : nullptr;
+  if (!gc || !icon || replayPlaySprites.size() < 2) return;
+  icon->sprite = replayPlaySprites[gc->gameState == game_state::kPaused ? 1 : 0];
 }
 
 void MissionHud::OnFrame() {
+  if (hub() && hub()->isReplay) ShowReplayPlayState();  // the Switch key holds and plays too
   for (size_t i = 0; i < hud_targets.size(); ++i) {
     UpdateHUD(i);
     UpdateRadar(i);

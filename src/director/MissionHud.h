@@ -54,6 +54,10 @@ class MissionHud : public Behaviour {
   Ref<ui::Button> buttonSwitch, buttonCamera, buttonPause;
   // The pause canvas: back to play, quit to the menu, calibrate the tilt's neutral attitude.
   Ref<ui::Button> buttonResume, buttonQuit, buttonCalibrate;
+  // The replay canvas: the pause canvas, the next view, and play/hold (showing replayPlaySprites[0]
+  // while it plays, [1] while it holds).
+  Ref<ui::Button> buttonReplayMenu, buttonReplayView, buttonReplayPlay;
+  std::vector<std::shared_ptr<ui::Sprite>> replayPlaySprites;
 
   // ---- built by InitHUD, one entry per index of the objective's targets ----
   std::vector<Ref<GameObject>> targets, hud_targets, radar_targets;
@@ -91,6 +95,7 @@ class MissionHud : public Behaviour {
   void Clear();
   void UpdateFlightData(const Airplane& plane);
   void UpdateGunsight(const Airplane& plane);
+  void ShowReplayPlayState();
   GameControl* hub() const;
   Airplane* player() const;
   Camera* view() const;

@@ -6,13 +6,19 @@
 #include <fmt/format.h>
 
 #include "app/MissionCommand.h"
+#include "aircraft/replay/PlaneControl.h"
 #include "app/Session.h"
 #include "data/GameData.h"
+#include "data/SettingsKeys.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/device/TempDir.h"
 #include "platform/input/InputScript.h"
+#include "mission/MissionCamera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "text/GameText.h"
@@ -32,10 +38,18 @@ class ShippedMissionScene : public ::testing::Test {
     ASSERT_TRUE(session_) << error;
     GameData::InitAndLoad();
     WriteMissionChoice({.mode = 0, .index = 1});
+  }
+  // Loads the mission scene (as a replay of an empty recording with `replay`) and begins play.
+  void Start(bool replay = false) {
+    if (replay) {
+      ASSERT_TRUE(WriteFileAtomic(dir_.path() / replay_file::kName, replay_file::Encode({})));
+      keys::Set(device().settings, keys::kReplay, 1);
+    }
     ASSERT_TRUE(engine().LoadScene(2));
     Frames(3);
     gc = engine().FindObjectOfType<GameControl>();
     ASSERT_NE(gc, nullptr);
+    ASSERT_EQ(gc->isReplay, replay ? 1 : 0);
   }
   void TearDown() override {
     session_.reset();
@@ -85,6 +99,7 @@ class ShippedMissionScene : public ::testing::Test {
 };
 
 TEST_F(ShippedMissionScene, EveryLabelOfTheScreensShowsItsLineOfTheStaticTable) {
+  Start();
   const GameText* text = engine().FindObjectOfType<GameText>();
   ASSERT_NE(text, nullptr);
   ASSERT_FALSE(text->uiTexts.empty());
@@ -99,6 +114,7 @@ TEST_F(ShippedMissionScene, EveryLabelOfTheScreensShowsItsLineOfTheStaticTable) 
 }
 
 TEST_F(ShippedMissionScene, TheBackKeyPausesAndThePauseCanvasButtonsResumeAndQuit) {
+  Start();
   ASSERT_EQ(gc->gameState, game_state::kPlaying);
   Play("0.01 key Escape down\n0.05 key Escape up", 3);
   ASSERT_EQ(gc->gameState, game_state::kPaused);
@@ -115,6 +131,24 @@ TEST_F(ShippedMissionScene, TheBackKeyPausesAndThePauseCanvasButtonsResumeAndQui
   Tap(Find(pause, "Panel/Quit"));
   Frames(2);
   EXPECT_EQ(engine().activeSceneIndex(), 1) << "quit leaves for the menu";
+}
+
+TEST_F(ShippedMissionScene, AReplayShowsItsCanvasWhoseButtonsHoldPlayAndChangeTheView) {
+  Start(true);
+  GameObject& canvas = *gc->canvasReplay;
+  EXPECT_TRUE(canvas.activeInHierarchy());
+  EXPECT_FALSE(gc->canvasControl->activeSelf()) << "no flying controls in a replay";
+  const int view = gc->camera()->UICamMode;
+  Tap(Find(canvas, "View"));
+  EXPECT_NE(gc->camera()->UICamMode, view);
+  const auto* play = Find(canvas, "Play").GetComponent<ui::Image>();
+  const auto playing = play->sprite;
+  Tap(Find(canvas, "Play"));
+  EXPECT_EQ(gc->gameState, game_state::kPaused);
+  EXPECT_NE(play->sprite, playing) << "the button now offers to play on";
+  Tap(Find(canvas, "Play"));
+  EXPECT_EQ(gc->gameState, game_state::kPlaying);
+  EXPECT_EQ(play->sprite, playing);
 }
 
 }  // namespace

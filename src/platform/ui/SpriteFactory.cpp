@@ -141,6 +141,10 @@ bool InIcon(Icon icon, glm::vec2 q) {
     }
     case Icon::Play:
       return InTriangle(q, {-0.42f, 0.62f}, {-0.42f, -0.62f}, {0.66f, 0.0f});
+    case Icon::Menu:  // three bars
+      for (float y : {-0.45f, 0.0f, 0.45f})
+        if (InRoundBox(q - glm::vec2(0.0f, y), {0.62f, 0.1f}, 0.08f)) return true;
+      return false;
   }
   return false;
 }
@@ -464,7 +468,8 @@ void InstallGeneratedSprites(AssetLibrary& assets) {
     const std::pair<const char*, Icon> badges[] = {
         {"UI/buttonGun", Icon::Gun},         {"UI/buttonRockets", Icon::Rockets}, {"UI/buttonTorpedo", Icon::Torpedo},
         {"UI/buttonBomb", Icon::Bomb},       {"UI/buttonNone", Icon::None},       {"UI/buttonGearUp", Icon::GearUp},
-        {"UI/buttonGearDown", Icon::GearDown}, {"UI/buttonCamera", Icon::Camera}, {"UI/buttonPause", Icon::Pause}};
+        {"UI/buttonGearDown", Icon::GearDown}, {"UI/buttonCamera", Icon::Camera}, {"UI/buttonPause", Icon::Pause},
+        {"UI/buttonPlay", Icon::Play},     {"UI/buttonMenu", Icon::Menu}};
     for (const auto& [name, icon] : badges) m[name] = [icon] { return MakeBadge(icon, 128); };
     // Plain white icons for counters and offers, tinted by their images.
     const std::pair<const char*, Icon> icons[] = {{"UI/iconCoin", Icon::Coin}, {"UI/iconFuel", Icon::Fuel}, {"UI/iconPlay", Icon::Play}};

@@ -41,7 +41,7 @@ std::shared_ptr<Sprite> MakeWarning(int size);        // a triangle outline with
 std::shared_ptr<Sprite> MakeBulletHole(int size, unsigned seed);  // cracked glass round a hole
 
 // Icons, each on a badge of `size` pixels.
-enum class Icon { Gun, Rockets, Torpedo, Bomb, None, GearUp, GearDown, Camera, Pause, Coin, Fuel, Play };
+enum class Icon { Gun, Rockets, Torpedo, Bomb, None, GearUp, GearDown, Camera, Pause, Coin, Fuel, Play, Menu };
 std::shared_ptr<Sprite> MakeBadge(Icon icon, int size);
 
 // Installs the asset loader that makes the shapes above on first use under "UI/..." names, so content
