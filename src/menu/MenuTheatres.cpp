@@ -111,6 +111,7 @@ void MenuControl::UpdateMission() {
   if (!GameData::gameSave || gameMode < 0 || gameMode > 2) return;
   const auto& states = MissionStates(gameMode);
   const int chosen = missionID[static_cast<size_t>(gameMode)];
+  if (chosen < 0 || static_cast<size_t>(chosen) >= states.size()) return;
   for (size_t i = 0; i < dotsMission.size() && i < states.size(); ++i)
     page::SetDot(dotsMission[i].get(), dotSprite[static_cast<size_t>(std::clamp(states[i] + 1, 0, 2))],
                  static_cast<int>(i) == chosen);
@@ -156,6 +157,7 @@ void MenuControl::ButtonMission() {
 void MenuControl::ButtonUnlockMission() {
   if (!GameData::gameSave || gameMode < 0 || gameMode > 2) return;
   const auto chosen = static_cast<size_t>(missionID[static_cast<size_t>(gameMode)]);
+  if (chosen >= MissionCount(gameMode)) return;
   const int price = GameData::campaignData[static_cast<size_t>(gameMode)].missionData[chosen].unlockGold;
   GAMESAVE& save = *GameData::gameSave;
   int32_t& state = MissionStates(gameMode)[chosen];
