@@ -31,6 +31,7 @@ constexpr float kCeilingMargin = 30;   // m kept below an altitude ceiling
 constexpr float kRotateSpeed = 36;     // m/s: lift the nose on the take-off roll
 constexpr float kGearUpHeight = 40;
 constexpr int kGearWait = 45;          // frames: the gear moves before it is asked again
+constexpr float kEdgeMargin = 1200;    // m inside the combat area's edge where the pilot turns back
 // Attacking.
 constexpr float kAttackHeight = 220;   // m above a ground target before the dive
 constexpr float kDiveRange = 1100;     // m: the dive begins inside this, with the target ahead
@@ -71,7 +72,8 @@ glm::vec3 VelocityOf(const GameObject& o) {
 }
 }  // namespace
 
-HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const GroundHeight& ground) {
+HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const GroundHeight& ground,
+                        const std::optional<PlayArea>& area) {
   HandsCommand c;
   const BodyState s = plane.ReadBody();
   Flight f;
@@ -134,6 +136,8 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
       break;
   }
 
+  if (area && !f.onGround) KeepInside(f, *area, c);
+
   // The gear goes up once clear of the ground, except on the way down to a runway.
   const bool landing = o->type == objective_type::kLand;
   if (!landing && !f.onGround && f.height > kGearUpHeight && plane.gearState == gear_state::kDown) c.gear = true;
@@ -143,6 +147,17 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
   if (c.bomb && (bombWait_ > 0 || plane.bombCount != 0 || plane.sec_weapon != sec_weapon::kBomb)) c.bomb = false;
   if (c.bomb) bombWait_ = kBombWait;
   return c;
+}
+
+void Pilot::KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c) {
+  // Near the edge and heading out: break off whatever the task and turn back towards the middle.
+  const glm::vec2 from = glm::vec2(f.position.x, f.position.z) - area.centre;
+  const glm::vec2 room = area.half - glm::abs(from);
+  const glm::vec2 going{f.velocity.x, f.velocity.z};
+  const bool outward = (room.x < kEdgeMargin && from.x * going.x > 0) || (room.y < kEdgeMargin && from.y * going.y > 0);
+  if (!outward) return;
+  c.stick.x = TurnTo(f, std::atan2(-from.x, -from.y));
+  c.fire = false;
 }
 
 float Pilot::TurnTo(const Flight& f, float heading, float maxStick) {

@@ -5,6 +5,8 @@
 // altitude ceiling, strafing runs and bomb runs on ground targets, pursuit with a lead on enemy
 // aircraft, and a straight-in approach, flare and roll-out on a runway.
 #include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
 #include <glm/vec3.hpp>
 
 #include "app/autopilot/Hands.h"
@@ -21,8 +23,14 @@ class Pilot {
  public:
   // Height of the ground (or the sea) below a point.
   using GroundHeight = std::function<float(const glm::vec3&)>;
+  // The combat area, as the player knows it from the map: leaving it fails the mission.
+  struct PlayArea {
+    glm::vec2 centre{0.0f};  // x, z
+    glm::vec2 half{0.0f};    // half-widths along x and z
+  };
 
-  HandsCommand Fly(const GameControl& gc, const Airplane& plane, const GroundHeight& ground);
+  HandsCommand Fly(const GameControl& gc, const Airplane& plane, const GroundHeight& ground,
+                   const std::optional<PlayArea>& area);
 
  private:
   // One frame's reading of the instruments.
@@ -48,6 +56,7 @@ class Pilot {
   void Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float groundY, HandsCommand& c);
   void Pursue(const Flight& f, const GameObject& target, HandsCommand& c);
   void Land(const Flight& f, const GameObject& field, HandsCommand& c);
+  static void KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c);
 
   // Sideways stick towards a heading (radians), at most `maxStick` of its travel.
   static float TurnTo(const Flight& f, float heading, float maxStick = 1.0f);
