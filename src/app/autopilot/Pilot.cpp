@@ -84,7 +84,6 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
   f.right = s.rotation * glm::vec3(1, 0, 0);
   f.speed = plane.relativeSpeed.z;
   f.pitch = std::asin(std::clamp(f.forward.y, -1.0f, 1.0f)) * kDeg;
-  f.bank = std::asin(std::clamp(-f.right.y, -1.0f, 1.0f));
   f.heading = HeadingOf(f.forward);
   // Stick (as a share of full deflection) that balances the self-levelling pull per sine of
   // pitch: levelling 2 x aeroLevelP against the pitch authority (three quarters of it nose down).

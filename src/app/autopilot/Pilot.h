@@ -39,7 +39,6 @@ class Pilot {
     glm::vec3 angularVelocity;
     float speed = 0;    // m/s along the nose
     float pitch = 0;    // degrees, + nose up
-    float bank = 0;     // radians, + right wing down
     float heading = 0;  // radians from +z towards +x
     float height = 0;   // m above the ground below
     float holdUp = 0, holdDown = 0;  // stick that holds the nose up or down, per sine of pitch
