@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "ground/GroundScene.h"
+#include "data/PhysicsLayers.h"
 #include "ground/TargetShip.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "weapons/Bullet.h"
 
 namespace ail::test {
 namespace {
@@ -98,6 +100,27 @@ TEST_F(Ships, ASunkShipListsRollsFadesAndIsGoneFortySecondsAfterTheHit) {
     engine.Destroy(&other->gameObject());
     Steps(1);
   }
+}
+
+// Ships pass through the sea's surface on their own layer; shots must still find them there, on
+// the hull and on a part of it that stands on a child object.
+TEST_F(Ships, BulletsStrikeAShipOnTheHullLayerWhereverTheyHitIt) {
+  Sea();
+  TargetShip* ship = Ship({0, 0, 200}, false, false);
+  GameObject* bridge = engine.CreateObject("Bridge", &ship->transform());
+  bridge->transform().SetLocalPosition({0, 6, 0});
+  bridge->AddComponent<BoxCollider>()->size = {6, 6, 8};
+  Steps(1);
+  ASSERT_EQ(bridge->layer(), layer::kHull);
+  for (float y : {1.0f, 7.0f}) {
+    GameObject* o = engine.CreateObject("Bullet");
+    o->transform().SetPosition({0, y, 0});
+    Bullet* b = o->AddComponent<Bullet>();
+    b->strength = 25;
+    b->self = player;
+    Steps(10);
+  }
+  EXPECT_EQ(ship->blood, 950) << "the hull and the bridge each took a shot";
 }
 
 // Salvos go from muzzle to muzzle in order, 20 to 145 steps apart, the first within 5 to 60.
