@@ -104,6 +104,7 @@ constexpr int kFadeSteps = 60;
 constexpr int kLoadingEnd = 360;  // fade-out steps until the mission scene loads
 constexpr int kMissionScene = 2;
 constexpr float kHomePitch = 2, kHomeYaw = 150, kHomeDistance = 30;
+constexpr int kTheatres = 6;
 
 // The sky over the apron: a clear day, pale at the horizon, for the sky and the reflections.
 std::shared_ptr<CubeMap> MenuSky() {
@@ -172,6 +173,9 @@ void MenuControl::OnSceneStart() {
   keep(keys::kTipsI.name, tips_i);
   keep(keys::kControlMode.name, controlMode);
   keep(keys::kInvertY.name, invertY);
+  // A settings file edited by hand or left by another version may hold anything.
+  mapID = std::clamp(mapID, 0, kTheatres - 1);
+  volume_music = std::isfinite(volume_music) ? std::clamp(volume_music, 0.0f, 1.0f) : keys::kVolumeMusicInMenu.whenAbsent;
   ShowSettings();
 
   InitPlane(planeID);

@@ -118,7 +118,12 @@ void MenuControl::OpenPage(int page) {
     case menu_page::kHome: ShowHome(); break;
     case menu_page::kSurvival: ButtonSurvival(game_mode::kSurvival); break;
     case menu_page::kFreeFlight: ButtonSurvival(game_mode::kFreeFlight); break;
-    case menu_page::kMissions: ButtonCampaign(gameMode); break;
+    case menu_page::kMissions:
+      if (game_mode::IsCampaign(gameMode)) {
+        ButtonCampaign(gameMode);
+        break;
+      }
+      [[fallthrough]];  // a stored mode that names no campaign
     default:
       menuID = menu_page::kHome;
       ShowHome();

@@ -222,6 +222,26 @@ TEST_F(MenuShell, TheHangarShortcutReturnsToTheMenusHangarFromAnotherScene) {
   EXPECT_EQ(menu().gameMode, game_mode::kHangarVisit);
 }
 
+TEST_F(MenuShell, AStoredChoiceThatNamesNothingOpensAPageThatExists) {
+  const struct {
+    int menuID, gameMode, mapID, page;
+  } cases[] = {{mp::kMissions, 7, 0, mp::kHome}, {mp::kSurvival, 10, 77, mp::kSurvival}, {99, 0, 0, mp::kHome},
+               {mp::kMissions, 1, 0, mp::kMissions}};
+  for (const auto& c : cases) {
+    Start([&](GAMESAVE&, SettingsStore& s) {
+      keys::Set(s, keys::kMenuID, c.menuID);
+      keys::Set(s, keys::kGameMode, c.gameMode);
+      keys::Set(s, keys::kMapID, c.mapID);
+    });
+    EXPECT_EQ(menu().menuID, c.page) << "MenuID " << c.menuID << ", GameMode " << c.gameMode;
+    EXPECT_TRUE(Shown(menu().menuID == mp::kHome ? menu().canvasMain
+                      : menu().menuID == mp::kSurvival ? menu().canvasScene : menu().canvasMission));
+    EXPECT_GE(menu().mapID, 0);
+    EXPECT_LE(menu().mapID, 5);
+    EXPECT_EQ(Key(keys::kMenuID), 0) << "the page is opened once";
+  }
+}
+
 // ---- settings ----------------------------------------------------------------------------------
 
 TEST_F(MenuShell, SettingsAreStoredByBackOnlyAndTouchComesBackOnEveryEntry) {
