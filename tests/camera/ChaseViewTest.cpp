@@ -112,7 +112,9 @@ TEST_P(GunFire, ShakesThePlayViewsOnly) {
   auto moved = [&](const glm::vec3& axis) { return glm::degrees(glm::length(shaken * axis - still * axis)); };
   const float degrees = std::max(moved({0, 0, 1}), moved({0, 1, 0}));
   EXPECT_LE(degrees, g.mostDegrees + 1e-3f);
-  if (g.mostDegrees > 0) EXPECT_GT(degrees, 0.01f) << "it shakes";
+  if (g.mostDegrees > 0) {
+    EXPECT_GT(degrees, 0.01f) << "it shakes";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, GunFire,
