@@ -41,10 +41,11 @@ Paint Vertical(vec4 upper, vec4 lower, float top = 1.0f, float bottom = -1.0f) {
   };
 }
 
-// Layers bottom to top, 4 x 4 samples a pixel, composited "over" with straight alpha.
-std::shared_ptr<ui::Sprite> Render(int w, int h, const std::vector<Layer>& layers, vec4 border = vec4(0.0f)) {
+// Layers bottom to top, kSamples x kSamples samples a pixel, composited "over" with straight alpha.
+// Icons and faces take 4 for crisp rims; the large pictures 2, which their soft shapes hide.
+std::shared_ptr<ui::Sprite> Render(int w, int h, const std::vector<Layer>& layers, vec4 border = vec4(0.0f),
+                                   int kSamples = 4) {
   auto image = std::make_shared<ail::Image>(w, h);
-  constexpr int kSamples = 4;
   const float unit = 0.5f * static_cast<float>(std::min(w, h));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -203,7 +204,6 @@ struct Sky {
 
 std::shared_ptr<ui::Sprite> Picture(const Sky& sky) {
   constexpr int w = 640, h = 360;
-  const float aspect = static_cast<float>(w) / h;  // q.x runs -aspect..aspect
   const float horizon = -0.28f;
   auto everywhere = [](vec2) { return true; };
   std::vector<Layer> layers = {
@@ -231,8 +231,7 @@ std::shared_ptr<ui::Sprite> Picture(const Sky& sky) {
        }, -12.0f),
        Solid(sky.silhouette)},
   };
-  (void)aspect;
-  return Render(w, h, layers);
+  return Render(w, h, layers, vec4(0.0f), 2);
 }
 
 using Maker = std::function<std::shared_ptr<ui::Sprite>()>;
