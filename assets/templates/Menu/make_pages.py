@@ -369,9 +369,11 @@ def theatres():
         p.label(f"{path}/Name", en, zh)
         pictures.append(node(f"Theatre{i}", [rect((320 + (width + gap) * i, 0), (width, 340), (0, 0.5), None, (0, 0.5))], [
             node("Back", [fill(), image("UI/roundedRect", colour)]),
-            node("Picture", [fill(8), image("UI/white", WHITE, False, raycast=True, aspect=True), {"type": "Button"},
-                             action("ButtonScene", i)]),
-            node("Name", [rect((0, 16), (-40, 44), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True)])]))
+            # The picture stands above the name strip; a locked theatre shows the lock there.
+            node("Picture", [rect((0, 30), (-16, -76), (0, 0), (1, 1)), image("UI/white", WHITE, False, raycast=True, aspect=True),
+                             {"type": "Button"}, action("ButtonScene", i)]),
+            node("Strip", [rect((0, 8), (-16, 52), (0, 0), (1, 0), (0.5, 0)), image("UI/roundedRect", [0.04, 0.06, 0.08, 0.7])]),
+            node("Name", [rect((0, 12), (-40, 44), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True)])]))
     content_width = 320 * 2 + width * 6 + gap * 5
     carousel = node("Carousel", [rect((0, 20), (1280, 360)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
                                  {"type": "ScrollRect", "content": {"ref": "./Content"}, "vertical": False,
