@@ -44,12 +44,6 @@ void Sky::OnCreate() {
       return d.y >= 0.0f ? glm::mix(horizon * 0.85f, zenith, std::pow(d.y, 0.3f))
                          : glm::mix(horizon, ground, std::pow(-d.y, 0.35f));
     }));
-  // The haze is the horizon colour, a little lighter towards the sky above it.
-  if (!fogMap)
-    fogMap = std::make_shared<CubeMap>(CubeMap::FromFunction(kCubeSize, [=](const glm::vec3& d) {
-      return glm::mix(horizon, glm::mix(horizon, zenith, 0.35f), std::clamp(d.y * 2.0f, 0.0f, 1.0f));
-    }));
-
   std::vector<Light*> own;
   gameObject().GetComponentsInChildren(own);
   if (own.empty()) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A theatre's atmosphere: fog, ambient light, the global colour, and the two cube maps the shaders
-// read ("CubeMap" for reflections and the sky, "FogMap" for the haze by direction), painted from
-// the sky's zenith, horizon and ground colours when it is created. The mission start-up makes one
+// read ("CubeMap" for reflections, painted from the sky's zenith, horizon and ground colours when it
+// is created unless the sky has one; "FogMap" for haze that changes colour by direction, none by
+// default: the fog colour alone costs every pixel one cube-map read less). The mission start-up makes one
 // from its list and puts it in force with Apply; each frame the sky follows the camera over the
 // ground (its children, the sun and far haze, go with it), keeping its own height.
 //
@@ -34,7 +35,7 @@ class Sky : public Behaviour {
   glm::vec4 zenithColor{0.26f, 0.47f, 0.80f, 1.0f};  // straight up; the horizon is the fog colour
   glm::vec4 groundColor{0.30f, 0.34f, 0.36f, 1.0f};  // below the horizon, in reflections
   std::shared_ptr<CubeMap> cubeMap;
-  std::shared_ptr<CubeMap> fogMap;
+  std::shared_ptr<CubeMap> fogMap;  // none: the haze is the fog colour every way
 
   void OnCreate() override;
   void OnSceneStart() override;

@@ -104,7 +104,7 @@ TEST_P(TheatreScene, ThePlayAreaIsBoundedAndTheSkiesCarryTheirSettings) {
     const Sky* settings = made->GetComponent<Sky>();
     ASSERT_NE(settings, nullptr) << sky->name;
     EXPECT_GT(settings->fogDensity, 0.0f);
-    EXPECT_TRUE(settings->cubeMap && settings->fogMap) << "painted when made";
+    EXPECT_TRUE(settings->cubeMap) << "painted when made";
   }
 }
 
