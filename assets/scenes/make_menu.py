@@ -458,7 +458,9 @@ def menu_scene(static_en, static_zh):
         "creditText": ref(c + "/Credits/Clip/Frame/Roll"),
         "initTrans": ref("InitTrans"), "Orbit": ref("Orbit"), "camPos": ref("Orbit/CamPos"), "menuCam": ref("MenuCam"),
         "airplanes": [f"Planes/Plane{k}" for k in range(14)],
-        "tutorialHints": [ref(c + "/Home/Hints/Drag"), ref(c + "/Home/Hints/Start")],
+        # hints 0 and 1 on the home page, then the mission page's (2 and 3)
+        "tutorialHints": [ref(c + "/Home/Hints/Drag"), ref(c + "/Home/Hints/Start")] +
+                         wiring["MenuControl"].pop("tutorialHints", []),
         "sndMenu": ref("MenuControl/Sound"), "sndCount": ref("MenuControl/Counter"), "BGM": ref("MenuControl/Music"),
         "clips": ["Sounds/click", "Sounds/refusal", "Sounds/stamp", "Sounds/reward"],
         "menuText": ref("MenuControl"),

@@ -31,6 +31,22 @@ TEST_F(Theatres, OpeningACampaignChoosesItsLastOpenMission) {
   }
 }
 
+TEST_F(Theatres, TheFirstFlightHintsShowOnTheTrainingUntilAMissionStarts) {
+  struct Case {
+    int campaign;
+    int64_t starts;
+    bool hints;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "campaign " << c.campaign << ", " << c.starts << " starts");
+    Start([&](GAMESAVE& s, SettingsStore&) { s.missionStarts = c.starts; });
+    menu().ButtonCampaign(c.campaign);
+    ASSERT_EQ(menu().tutorialHints.size(), 4u);
+    EXPECT_EQ(Shown(menu().tutorialHints[2]), c.hints);
+    EXPECT_EQ(Shown(menu().tutorialHints[3]), c.hints);
+  }
+}
+
 TEST_F(Theatres, UnlockingAMissionEarlyCostsItsDiamonds) {
   for (const int64_t diamonds : {30, 29}) {
     SCOPED_TRACE(diamonds);

@@ -347,7 +347,17 @@ def missions():
                        "picsCamp01": [CAMPAIGN_PICTURES[1]] * 20, "picsCamp02": [CAMPAIGN_PICTURES[2]] * 20}
     for field, refs in pager.items():
         pager_component[field] = [{"ref": "./" + path.split("/", 1)[1]} for _, path in refs]
-    page_root = node("Missions", [fill(), pager_component], [cards, bottom, left, right], active=False)
+    # First-flight hints of the training campaign (the controller's tutorial hints 2 and 3).
+    p.field("tutorialHints", f"{root}/Hints/Swipe")
+    p.field("tutorialHints", f"{root}/Hints/Fly")
+    p.label(f"{root}/Hints/Swipe/Label", "Swipe the card or use the arrows to choose a mission", "滑动卡片或点击箭头选择任务")
+    p.label(f"{root}/Hints/Fly/Label", "Then choose your aircraft", "然后选择你的飞机")
+    hints = node("Hints", [fill()], [
+        node("Swipe", [rect((0, 236), (560, 44), (0.5, 0.5)), image("UI/pill", PANEL_SOLID)],
+             [node("Label", [fill(6), text(20, WHITE, 4, best=True)])], active=False),
+        node("Fly", [rect((-270, 108), (300, 44), (1, 0), None, (0.5, 0)), image("UI/pill", AMBER)],
+             [node("Label", [fill(6), text(20, [0.08, 0.08, 0.08, 1], 4, True, best=True)])], active=False)])
+    page_root = node("Missions", [fill(), pager_component], [cards, bottom, left, right, hints], active=False)
     p.field("canvasMission", root)
     return page_root
 
@@ -467,7 +477,7 @@ def dot():
 # Controller fields that hold a list of references.
 LISTS = {"upgradeEnabled", "upgradeDisabled", "uiSpec", "uiDelta", "textStage", "textUTime", "textUPrice",
          "textUPriceGold", "textUFPrice", "buttonUpgradeBuy", "buttonUpgradeBuyGold", "buttonUpgradeFin",
-         "textStageTotal", "imagesScene", "toggleSky", "rewardHide", "textPercent", "buttonCloud"}
+         "textStageTotal", "imagesScene", "toggleSky", "rewardHide", "textPercent", "buttonCloud", "tutorialHints"}
 
 PAGES = {"Hangar": hangar, "Campaigns": campaigns, "Missions": missions, "Theatres": theatres, "Stats": stats,
          "PageDot": dot, "RewardGold": reward_gold, "TheatreUnlocked": theatre_unlocked}
