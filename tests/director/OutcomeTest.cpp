@@ -358,8 +358,9 @@ TEST_F(FuelDialog, ARefillForFiveDiamondsFillsTheTankAndTheRetryGoesAhead) {
   EXPECT_FALSE(w.clock->gameObject().activeSelf());
   EXPECT_TRUE(w.full->activeSelf());
   EXPECT_FALSE(w.offers->activeSelf());
+  const Ref<GameControl> ended = gc;  // a handle: a new controller may reuse the old one's memory
   Press(w.retry);
-  EXPECT_NE(engine.FindObjectOfType<GameControl>(), gc) << "the mission scene loaded again";
+  EXPECT_EQ(ended.get(), nullptr) << "the mission scene loaded again";
   EXPECT_EQ(engine.activeSceneIndex(), 2);
 }
 
