@@ -1,7 +1,7 @@
 // A theatre's free flight in the shipped mission scene, headless (the renderer counts instead of
 // drawing): the mission's load (scene 2 start to the end of its first frame: land, scenery, sky,
 // aircraft) and the steady frame's CPU cost, with what the renderer was handed (draws, triangles)
-// and the frame's allocations.
+// and the frame's allocations. The test field's waypoint mission is the reference without a theatre.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -37,8 +37,9 @@ Session& Shared() {
   return *session;
 }
 
+// Theatres 0..5 in free flight; -1 the test field's waypoint mission, for reference.
 void Start(Session& session, int theatre) {
-  WriteMissionChoice({.mode = 20, .index = theatre});
+  WriteMissionChoice(theatre >= 0 ? MissionChoice{.mode = 20, .index = theatre} : MissionChoice{.mode = 0, .index = 1});
   session.engine().LoadScene(2);
   session.RunHeadlessFrame();
 }
@@ -50,7 +51,7 @@ void BM_TheatreLoad(benchmark::State& state) {
   state.counters["draws"] = stats.drawCalls;
   state.counters["triangles"] = static_cast<double>(stats.triangles);
 }
-BENCHMARK(BM_TheatreLoad)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TheatreLoad)->DenseRange(-1, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TheatreFrame(benchmark::State& state) {
   Session& session = Shared();
@@ -68,7 +69,7 @@ void BM_TheatreFrame(benchmark::State& state) {
   state.counters["culled"] = stats.culled;
   state.counters["allocs_per_frame"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
 }
-BENCHMARK(BM_TheatreFrame)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TheatreFrame)->DenseRange(-1, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ail::app

@@ -246,9 +246,9 @@ THEATRES = [
                         dict(kind="channel", at=[-1500, 300], to=[1600, -400], radius=120, height=-4),
                         dict(kind="channel", at=[1600, -400], to=[4800, 1800], radius=130, height=-4),
                     ]),
-        colours=dict(seabed=[0.18, 0.20, 0.12], sand=[0.62, 0.54, 0.38], grass=[0.26, 0.44, 0.16],
-                     forest=[0.12, 0.30, 0.10], rock=[0.40, 0.36, 0.28], sandLevel=3, forestLevel=60,
-                     rockSlope=0.35, patchwork=0.1),
+        colours=dict(seabed=[0.18, 0.20, 0.12], sand=[0.58, 0.50, 0.34], grass=[0.17, 0.35, 0.12],
+                     forest=[0.09, 0.25, 0.08], rock=[0.38, 0.34, 0.26], sandLevel=3, forestLevel=60,
+                     rockSlope=0.35, patchwork=0.2),
         airfield=dict(at=[300, -2300], height=40, angle=80, length=1400),
         sea=[0.16, 0.24, 0.18], shallow=[0.34, 0.36, 0.24], far=[0.16, 0.30, 0.14], farHeight=450,
         skies=[
@@ -257,7 +257,7 @@ THEATRES = [
             ((0.66, 0.70, 0.68), (0.50, 0.54, 0.54), (0.55, 0.57, 0.56), (60, 30, 0), (0.62, 0.64, 0.62), 0.00032),
         ],
         scatter=[
-            dict(kind="broadleaf", count=3200, minHeight=6, maxHeight=600, size=20, maxSlope=0.35,
+            dict(kind="broadleaf", count=4500, minHeight=6, maxHeight=600, size=22, maxSlope=0.35,
                  colors=[[0.10, 0.30, 0.09], [0.14, 0.36, 0.12], [0.18, 0.34, 0.10]]),
             dict(kind="palm", count=500, minHeight=3, maxHeight=45, size=14, maxSlope=0.25,
                  colors=[[0.20, 0.42, 0.14], [0.26, 0.46, 0.16]]),
