@@ -198,6 +198,33 @@ TEST_F(Hangar, EachChoiceOpensItsHangarList) {
   }
 }
 
+TEST_F(Hangar, TheAdvertAircraftIsTheFirstNotOwnedOrDiamondsOnceAllAre) {
+  struct Case {
+    int owned;  // aircraft 0 .. owned-1 owned or in delivery
+    int granted;
+    int64_t diamonds;
+  };
+  for (const Case c : {Case{0, 0, 10}, Case{5, 5, 10}, Case{14, -1, 30}}) {
+    SCOPED_TRACE(c.owned);
+    Start([&](GAMESAVE& s, SettingsStore&) {
+      for (int p = 0; p < c.owned; ++p) s.planeSave[static_cast<size_t>(p)].state = p % 2 ? 2 : 1;
+    });
+    const std::vector<PLANESAVE> before = save().planeSave;
+    menu().getfreeplane();
+    Frames(2);  // the host answers that the video was watched
+    EXPECT_EQ(save().diamonds, c.diamonds);
+    for (int p = 0; p < 14; ++p) {
+      const PLANESAVE& now = plane(p);
+      if (p == c.granted) {
+        EXPECT_EQ(now.state, 2);
+        EXPECT_EQ(now.finishTime, this->now + GameData::planeData[static_cast<size_t>(p)].time);
+      } else {
+        EXPECT_EQ(now, before[static_cast<size_t>(p)]) << p;
+      }
+    }
+  }
+}
+
 TEST_F(Hangar, AircraftThatCannotBeUpgradedNeverOfferIt) {
   Start([](GAMESAVE& s, SettingsStore&) {
     for (int p : {4, 10, 12, 11}) s.planeSave[static_cast<size_t>(p)].state = 1;
