@@ -20,6 +20,11 @@ namespace ail {
 using HostArgument = std::variant<std::monostate, double, float, std::span<const uint8_t>>;
 
 // What the host calls back on the bridge object (JSInterface); always on the game thread.
+// The results of a cloud operation (jsCloudButtons): each shows its line of the menu's texts.
+namespace cloud_state {
+inline constexpr int kSaved = 1, kLoaded = 2, kEmpty = 3, kFailed = 4;
+}  // namespace cloud_state
+
 class HostReceiver {
  public:
   virtual ~HostReceiver() = default;

@@ -69,7 +69,8 @@ void JSInterface::jsCloudToLocal(std::span<const uint8_t> data) {
   // A restore replaces the stored save, so that save must be the one in force first.
   GameData::InitAndLoad();
   std::string why;
-  if (!GameData::BytesToGameSave(data, &why)) {
+  restoreRefused_ = !GameData::BytesToGameSave(data, &why);
+  if (restoreRefused_) {
     LogWarning("host", "cloud save ignored, the save in force stays: {}", why);
     return;
   }
@@ -78,6 +79,9 @@ void JSInterface::jsCloudToLocal(std::span<const uint8_t> data) {
 }
 
 void JSInterface::jsCloudButtons(int state) {
+  // The host cannot tell a copy the game refused from a good one: it reports the load as done.
+  if (state == cloud_state::kLoaded && restoreRefused_) state = cloud_state::kFailed;
+  restoreRefused_ = false;
   if (auto* menu = dynamic_cast<HostListener*>(menuControl.get())) menu->CloudButtons(state);
 }
 

@@ -66,11 +66,13 @@ class JSInterface : public Behaviour, public HostReceiver {
   // Puts the cloud copy in force and saves it. A payload that is not a save (empty, another
   // length, unreadable) is logged and changes nothing: the save in force and its file stay.
   void jsCloudToLocal(std::span<const uint8_t> data) override;
-  void jsCloudButtons(int state) override;  // the menu's controller only
+  // The menu's controller only; a load whose copy was just refused is reported as failed.
+  void jsCloudButtons(int state) override;
 
   void OnCreate() override;
 
  private:
+  bool restoreRefused_ = false;  // the last cloud copy was not a save
   HostListener* Listener() const;  // the menu's, else the mission's
 };
 

@@ -40,24 +40,24 @@ void SimulatedHost::SaveCloudCopy(std::span<const uint8_t> bytes) {
   std::string error;
   const bool written = !dataDir_.empty() && WriteFileAtomic(cloudFile(), bytes, &error);
   if (!written) LogWarning("host", "cloud copy not kept: {}", dataDir_.empty() ? "no data directory" : error);
-  pending_.push_back({AnswerKind::CloudButtons, written ? kCloudSaved : kCloudFailed});
+  pending_.push_back({AnswerKind::CloudButtons, written ? cloud_state::kSaved : cloud_state::kFailed});
 }
 
 void SimulatedHost::LoadCloudCopy() {
   std::error_code ec;
   if (dataDir_.empty() || !std::filesystem::exists(cloudFile(), ec)) {
-    pending_.push_back({AnswerKind::CloudButtons, kCloudEmpty});
+    pending_.push_back({AnswerKind::CloudButtons, cloud_state::kEmpty});
     return;
   }
   std::string error;
   std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(cloudFile(), kMaxCloudBytes, &error);
   if (!bytes) {
     LogWarning("host", "cloud copy unreadable: {}", error);
-    pending_.push_back({AnswerKind::CloudButtons, kCloudFailed});
+    pending_.push_back({AnswerKind::CloudButtons, cloud_state::kFailed});
     return;
   }
   pending_.push_back({AnswerKind::CloudToLocal, 0, std::move(*bytes)});
-  pending_.push_back({AnswerKind::CloudButtons, kCloudLoaded});
+  pending_.push_back({AnswerKind::CloudButtons, cloud_state::kLoaded});
 }
 
 void SimulatedHost::ChangeState(int sceneState) { LogInfo("host", "changeState {}", sceneState); }

@@ -22,9 +22,6 @@ namespace ail {
 
 class SimulatedHost : public HostApp {
  public:
-  // The states of jsCloudButtons this host answers with.
-  static constexpr int kCloudSaved = 1, kCloudLoaded = 2, kCloudFailed = 3, kCloudEmpty = 4;
-
   SimulatedHost(std::filesystem::path dataDir, bool noFill);
 
   void Send(std::string_view message, const HostArgument& argument) override;

@@ -47,7 +47,7 @@ TEST_F(HostBridge, SaveGameSendsTimeThenProgressThenTheSaveBytes) {
   EXPECT_EQ(*cloud, GameData::GameSaveToBytes()) << "the host keeps the save's own stream";
 
   Frame();
-  EXPECT_EQ(heard_.cloudButtons, SimulatedHost::kCloudSaved) << "the host's answer reaches the menu";
+  EXPECT_EQ(heard_.cloudButtons, cloud_state::kSaved) << "the host's answer reaches the menu";
 }
 
 TEST_F(HostBridge, TheHostsAnswersReachTheRunningScenesController) {
@@ -113,6 +113,7 @@ TEST_F(HostBridge, ACloudCopyThatIsNotASaveLeavesTheSaveInForceByteForByte) {
     EXPECT_EQ(ReadFileBytes(File("kvr032.bin"), 1 << 20), inForce) << "the stored save stays too";
     EXPECT_TRUE(log.Contains("cloud save ignored, the save in force stays")) << ::testing::PrintToString(log.lines());
     EXPECT_TRUE(log.Contains(c.why)) << ::testing::PrintToString(log.lines());
+    EXPECT_EQ(heard_.cloudButtons, cloud_state::kFailed) << "the menu is told the load failed, not that it was done";
   }
 }
 
@@ -126,7 +127,7 @@ TEST_F(HostBridge, AGoodCloudCopyReplacesTheSaveAndIsStored) {
   Frame();
   EXPECT_EQ(GameData::gameSave->funds, 77);
   EXPECT_EQ(ReadFileBytes(File("kvr032.bin"), 1 << 20), cloudBytes);
-  EXPECT_EQ(heard_.cloudButtons, SimulatedHost::kCloudLoaded);
+  EXPECT_EQ(heard_.cloudButtons, cloud_state::kLoaded);
 }
 
 }  // namespace
