@@ -192,6 +192,11 @@ def world():
         node("Apron", [{"type": "ProceduralModel", "shapes": apron}]),
         node("Hangars", [{"type": "ProceduralModel", "shapes": hangars}]),
         node("InitTrans", [], position=[0, 0, 0], rotation=[0, 0, 0]),
+        # Two aircraft parked on the apron behind the one on display, as in a working hangar.
+        *[{"name": name, "template": template, "position": position, "rotation": [0, heading, 0],
+           "components": [{"type": "Airplane", "isMenu": True}]}
+          for name, template, position, heading in [("ParkedLeft", "Planes/Plane6", [-38, 2.2, -46], 30),
+                                                    ("ParkedRight", "Planes/Plane8", [40, 2.2, -52], -35)]],
         node("Orbit", [], [node("CamPos", [], position=[0, 0, -30])], position=[0, 1.5, 0]),
         node("MenuCam", [{"type": "Camera", "fieldOfView": 32, "nearClipPlane": 0.5, "farClipPlane": 3000,
                           "backgroundColor": [0.42, 0.5, 0.62, 1]},
