@@ -305,20 +305,24 @@ def settings():
                icon="Menu/tilt", ink=WHITE, font=22),
     ])
     a = panel + "/Body/Audio"
-    h3 = section("VolumeCaption", (0, 150), "Music volume", "音乐音量", a + "/VolumeCaption")
-    igm = switch("IGM", a + "/IGM", (0, 10), "ToggleIGM", "Music in missions", "任务中播放音乐")
-    rpm = switch("RPM", a + "/RPM", (0, -60), "ToggleRPM", "Music in replays", "回放时播放音乐")
+
+    def volume(name, y, act, icon, value):
+        path = f"{a}/{name}"
+        return node(name, [rect((0, y), (520, 44)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
+                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": value,
+                            "fillRect": {"ref": path + "/Track/Fill"}, "handleRect": {"ref": path + "/Track/Handle"}},
+                           action(act)],
+                    [node("Icon", [rect((-34, 0), (36, 36), (0, 0.5), None, (0.5, 0.5)), image(icon, CAPTION, False, aspect=True)]),
+                     node("Track", [rect((8, 0), (-24, 14), (0, 0.5), (1, 0.5)), image("UI/pill", PANEL_LIGHT)],
+                          [node("Fill", [fill(0), image("UI/pill", AMBER)]),
+                           node("Handle", [rect((0, 0), (40, 40)), image("Menu/knob", WHITE, False)])])])
     audio = node("Audio", [fill(0)], [
-        h3,
-        node("Volume", [rect((0, 96), (520, 44)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
-                        {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.6,
-                         "fillRect": {"ref": a + "/Volume/Track/Fill"}, "handleRect": {"ref": a + "/Volume/Track/Handle"}},
-                        action("BarVolume")],
-             [node("Icon", [rect((-34, 0), (36, 36), (0, 0.5), None, (0.5, 0.5)), image("Menu/music", CAPTION, False, aspect=True)]),
-              node("Track", [rect((8, 0), (-24, 14), (0, 0.5), (1, 0.5)), image("UI/pill", PANEL_LIGHT)],
-                   [node("Fill", [fill(0), image("UI/pill", AMBER)]),
-                    node("Handle", [rect((0, 0), (40, 40)), image("Menu/knob", WHITE, False)])])]),
-        igm, rpm], active=False)
+        section("SoundCaption", (0, 170), "Sound volume", "音效音量", a + "/SoundCaption"),
+        volume("Sound", 124, "BarSound", "Menu/speaker", 1.0),
+        section("VolumeCaption", (0, 70), "Music volume", "音乐音量", a + "/VolumeCaption"),
+        volume("Volume", 24, "BarVolume", "Menu/music", 0.6),
+        switch("IGM", a + "/IGM", (0, -56), "ToggleIGM", "Music in missions", "任务中播放音乐"),
+        switch("RPM", a + "/RPM", (0, -126), "ToggleRPM", "Music in replays", "回放时播放音乐")], active=False)
     cl = panel + "/Body/Cloud"
     cloud = node("Cloud", [fill(0)], [
         node("About", [rect((0, 120), (540, 90)), text(22, MUTED, 4, wrap=True)]),
@@ -453,6 +457,7 @@ def menu_scene(static_en, static_zh):
         "toggleIGM": ref(c + "/Settings/Panel/Body/Audio/IGM"),
         "toggleRPM": ref(c + "/Settings/Panel/Body/Audio/RPM"),
         "barVolume": ref(c + "/Settings/Panel/Body/Audio/Volume"),
+        "barSound": ref(c + "/Settings/Panel/Body/Audio/Sound"),
         "textCloudStatus": ref(c + "/Settings/Panel/Body/Cloud/Status"),
         "buttonCloud": [ref(c + "/Settings/Panel/Body/Cloud/Save"), ref(c + "/Settings/Panel/Body/Cloud/Load")],
         "textFund": ref(c + "/Top/Funds/Value"), "textDiamond": ref(c + "/Top/Diamonds/Value"),

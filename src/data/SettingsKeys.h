@@ -36,6 +36,7 @@ inline constexpr Key<int32_t> kControlMode{"ControlMode", 1};      // 1 touch st
 inline constexpr Key<int32_t> kInvertY{"InvertY", 0};
 inline constexpr Key<float> kVolumeMusicInMenu{"volume_music", 0.6f};     // 0 to 1
 inline constexpr Key<float> kVolumeMusicInMission{"volume_music", 1.0f};  // the same key, read by the mission scene
+inline constexpr Key<float> kVolumeSound{"volume_sound", 1.0f};  // 0 to 1: every sound, music included
 inline constexpr Key<int32_t> kIGM{"IGM", 0};  // 1: music during live missions
 inline constexpr Key<int32_t> kRPM{"RPM", 1};  // 1: music during replays
 inline constexpr Key<int32_t> kTipsI{"tips_i", 0};

@@ -51,6 +51,7 @@ const Entry kOperations[] = {
     {"ToggleIGM", &MenuControl::ToggleIGM},
     {"ToggleRPM", &MenuControl::ToggleRPM},
     {"BarVolume", &MenuControl::BarVolume},
+    {"BarSound", &MenuControl::BarSound},
     {"ToggleEnglish", &MenuControl::ToggleEnglish},
     {"ToggleChinese", &MenuControl::ToggleChinese},
     {"ButtonCalibReset", &MenuControl::ButtonCalibReset},

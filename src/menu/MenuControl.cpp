@@ -69,6 +69,7 @@ AIL_REGISTER_COMPONENT(MenuControl, Behaviour) {
   f.Add("toggleEnglish", &MenuControl::toggleEnglish);
   f.Add("toggleChinese", &MenuControl::toggleChinese);
   f.Add("barVolume", &MenuControl::barVolume);
+  f.Add("barSound", &MenuControl::barSound);
   f.Add("textCloudStatus", &MenuControl::textCloudStatus);
   f.Add("textFund", &MenuControl::textFund);
   f.Add("textDiamond", &MenuControl::textDiamond);
@@ -176,6 +177,8 @@ void MenuControl::OnSceneStart() {
   // A settings file edited by hand or left by another version may hold anything.
   mapID = std::clamp(mapID, 0, kTheatres - 1);
   volume_music = std::isfinite(volume_music) ? std::clamp(volume_music, 0.0f, 1.0f) : keys::kVolumeMusicInMenu.whenAbsent;
+  volume_sound = keys::Get(s, keys::kVolumeSound);
+  volume_sound = std::isfinite(volume_sound) ? std::clamp(volume_sound, 0.0f, 1.0f) : keys::kVolumeSound.whenAbsent;
   ShowSettings();
 
   InitPlane(planeID);

@@ -95,6 +95,7 @@ class MenuControl : public Behaviour, public HostListener {
   int controlMode = 1;  // 1 touch stick, 0 tilt
   int invertY = 0;
   float volume_music = 0.6f;
+  float volume_sound = 1.0f;  // the master volume of every sound, kept across scenes by the audio system
   int IGM = 0;  // 1: music during live missions
   int RPM = 1;  // 1: music during replays
   int tips_i = 0;  // next loading tip
@@ -129,7 +130,7 @@ class MenuControl : public Behaviour, public HostListener {
   std::vector<Ref<ui::Toggle>> settingTabs;
   Ref<ui::Toggle> toggleTilt, toggleTouch, toggleInvertY, toggleIGM, toggleRPM;
   Ref<ui::Toggle> toggleEnglish, toggleChinese;
-  Ref<ui::Slider> barVolume;
+  Ref<ui::Slider> barVolume, barSound;
   Ref<ui::Text> textCloudStatus;
   // Counters and the fuel clock.
   Ref<ui::Text> textFund, textDiamond, textFuel, textFuelDial, textTime;
@@ -203,6 +204,7 @@ class MenuControl : public Behaviour, public HostListener {
   void ToggleIGM(bool isOn);
   void ToggleRPM(bool isOn);
   void BarVolume(float value);
+  void BarSound(float value);
   void ToggleEnglish(bool isOn);
   void ToggleChinese(bool isOn);
   void SetLanguage(std::string_view code);  // "en" or "zh"

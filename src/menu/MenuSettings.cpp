@@ -1,9 +1,10 @@
-// The settings page: control mode, pitch inversion, music, language and the tilt calibration. The
+// The settings page: control mode, pitch inversion, sound and music, language and the tilt calibration. The
 // values are stored when the page is left with back; the language applies at once.
 #include "data/SettingsKeys.h"
 #include "host/Constant.h"
 #include "menu/MenuControl.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Slider.h"
@@ -40,6 +41,8 @@ void MenuControl::ShowSettings() {
   SetToggle(toggleInvertY, invertY == 1);
   if (ui::Slider* bar = barVolume.get()) bar->SetValueWithoutNotify(volume_music);
   if (AudioSource* music = BGM.get()) music->volume = volume_music;
+  if (ui::Slider* bar = barSound.get()) bar->SetValueWithoutNotify(volume_sound);
+  if (AudioSystem* audio = engine().system<AudioSystem>()) audio->SetMasterVolume(volume_sound);
   SetToggle(toggleIGM, IGM == 1);
   SetToggle(toggleRPM, RPM == 1);
   const MenuText* text = menuText.get();
@@ -53,6 +56,7 @@ void MenuControl::StoreSettings() const {
   keys::Set(s, keys::kControlMode, controlMode);
   keys::Set(s, keys::kInvertY, invertY);
   keys::Set(s, keys::kVolumeMusicInMenu, volume_music);
+  keys::Set(s, keys::kVolumeSound, volume_sound);
   keys::Set(s, keys::kIGM, IGM);
   keys::Set(s, keys::kRPM, RPM);
 }
@@ -89,6 +93,11 @@ void MenuControl::BarVolume(float value) {
     music->volume = value;
     if (value > 0 && !music->isPlaying()) music->Play();
   }
+}
+
+void MenuControl::BarSound(float value) {
+  volume_sound = value;
+  if (AudioSystem* audio = engine().system<AudioSystem>()) audio->SetMasterVolume(value);
 }
 
 // The choice is the player's from now on: it is stored under "lang" and wins over the device's

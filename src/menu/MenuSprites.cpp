@@ -288,6 +288,11 @@ const std::vector<Entry>& Entries() {
                             Box({-0.25f, 0.05f}, {0.07f, 0.65f}), Box({0.7f, 0.23f}, {0.07f, 0.65f}),
                             Polygon({{-0.32f, 0.72f}, {0.77f, 0.9f}, {0.77f, 0.62f}, {-0.32f, 0.44f}})}));
        }},
+      {"Menu/speaker", [] {
+         const Shape wave1 = Ring({0.05f, 0}, 0.38f, 0.5f), wave2 = Ring({0.05f, 0}, 0.64f, 0.76f);
+         return Icon(Union({Box({-0.62f, 0}, {0.16f, 0.24f}, 0.04f), Polygon({{-0.5f, 0.24f}, {-0.05f, 0.6f}, {-0.05f, -0.6f}, {-0.5f, -0.24f}}),
+                            [=](vec2 q) { return q.x > 0.12f && std::abs(q.y) < 0.8f * (q.x - 0.05f) + 0.1f && (wave1(q) || wave2(q)); }}));
+       }},
       {"Menu/globe", [] {
          return Icon(Union({Ring({0, 0}, 0.74f, 0.88f), Minus(Ellipse({0, 0}, {0.42f, 0.85f}), Ellipse({0, 0}, {0.3f, 0.78f})),
                             Box({0, 0}, {0.8f, 0.06f}), Box({0, 0.42f}, {0.68f, 0.05f}), Box({0, -0.42f}, {0.68f, 0.05f})}));

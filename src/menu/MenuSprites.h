@@ -5,7 +5,7 @@
 //
 //   icons (white unless noted): Menu/coin (gold), Menu/gem (blue), Menu/fuel (red), Menu/back,
 //   Menu/close, Menu/gear, Menu/campaign, Menu/survival, Menu/freeflight, Menu/hangar, Menu/stats,
-//   Menu/lock, Menu/check, Menu/cloud, Menu/music, Menu/globe, Menu/tilt, Menu/stick, Menu/plus,
+//   Menu/lock, Menu/check, Menu/cloud, Menu/music, Menu/speaker, Menu/globe, Menu/tilt, Menu/stick, Menu/plus,
 //   Menu/play, Menu/star, Menu/left, Menu/right, Menu/quit, Menu/plane
 //   faces: Menu/panel, Menu/button, Menu/card, Menu/tab, Menu/knob, Menu/glow, Menu/switchOff,
 //   Menu/switchOn (192 x 88, knob included)

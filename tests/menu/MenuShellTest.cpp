@@ -12,6 +12,7 @@
 #include "menu/HangarScene.h"
 #include "menu/MenuAction.h"
 #include "menu/MissionHandOver.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/Files.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Image.h"
@@ -264,6 +265,23 @@ TEST_F(MenuShell, SettingsAreStoredByBackOnlyAndTouchComesBackOnEveryEntry) {
   Restart();
   EXPECT_EQ(Key(keys::kInvertY), 1);
   EXPECT_EQ(menu().controlMode, 1);
+}
+
+TEST_F(MenuShell, TheSoundVolumeIsEverySoundsAndOutlivesTheScene) {
+  Start();
+  AudioSystem* audio = session->engine().system<AudioSystem>();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FLOAT_EQ(audio->masterVolume(), 1.0f);
+  Tap("Home/Row/Settings");
+  Tap("Settings/Panel/Tabs/Audio");
+  Tap("Settings/Panel/Body/Audio/Sound");  // the middle of the bar
+  const float chosen = audio->masterVolume();
+  EXPECT_NEAR(chosen, 0.5f, 0.05f);
+  Back();
+  EXPECT_FLOAT_EQ(keys::Get(device().settings, keys::kVolumeSound), chosen);
+  audio->SetMasterVolume(1.0f);  // as in a new process
+  Restart();
+  EXPECT_FLOAT_EQ(audio->masterVolume(), chosen);
 }
 
 // ---- the fuel clock ----------------------------------------------------------------------------
