@@ -502,7 +502,8 @@ def splash_scene():
         node(c, [{"type": "Canvas", "matchWidthOrHeight": 1}, fill(0)], [
             node("Picture", [fill(0), image("Menu/splash0", WHITE, False)]),
             node("Name", [rect((0, 40), (900, 120)), text(96, WHITE, 4, True, value="AILERON")]),
-            node("Fade", [fill(0), image("UI/white", [0, 0, 0, 0], False)])])]}
+            # Opaque until the splash's own fade begins, so a quick menu load shows no flash of it.
+            node("Fade", [fill(0), image("UI/white", [0, 0, 0, 1], False)])])]}
 
 
 def main():

@@ -51,6 +51,7 @@ void Splash::OnFrame() {
     keys::Set(s, keys::kSplashI, splashPics.empty() ? 0 : (splash_i + 1) % static_cast<int>(splashPics.size()));
     fadeDir = 0;
     fadeCount = kFadeSteps;
+    if (ui::Image* fade = fadeImage.get()) fade->color.a = 1;
   }
   ++splash_count;
   if (splash_count == kFadeStart) fadeDir = -2;
