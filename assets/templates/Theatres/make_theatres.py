@@ -86,9 +86,17 @@ def air_start(at, height, angle, length):
             "rotation": [0, angle, 0]}
 
 
+def sea_start(at, heading=None):
+    """40 m over open water (or a river) inside the play area, facing the middle of the land or
+    along `heading` (degrees)."""
+    if heading is None:
+        heading = math.degrees(math.atan2(-at[0], -at[1]))
+    return {"name": "SeaStart", "position": [at[0], 40, at[1]], "rotation": [0, heading, 0]}
+
+
 THEATRES = [
     dict(
-        name="Atoll", title=("Coral Atoll", "珊瑚环礁"),
+        name="Atoll", seaStart=([3800, -3800],), title=("Coral Atoll", "珊瑚环礁"),
         relief=dict(seed=11, samples=257, cellSize=40, baseHeight=-45, noiseHeight=14, noiseScale=1400,
                     features=[
                         dict(kind="ring", at=[0, 0], radius=3300, width=520, height=50),
@@ -118,7 +126,7 @@ THEATRES = [
         clouds=dict(count=26, minHeight=800, maxHeight=1200, size=450),
     ),
     dict(
-        name="Channel", title=("Channel Coast", "海峡海岸"),
+        name="Channel", seaStart=([4300, 900],), title=("Channel Coast", "海峡海岸"),
         relief=dict(seed=23, samples=257, cellSize=40, baseHeight=-35, noiseHeight=45, noiseScale=2200,
                     features=[
                         dict(kind="plateau", at=[0, -4200], radius=3600, width=1400, height=95),
@@ -147,7 +155,7 @@ THEATRES = [
         clouds=dict(count=40, minHeight=700, maxHeight=1100, size=520, color=[0.96, 0.96, 0.97, 0.85]),
     ),
     dict(
-        name="Desert", title=("Desert Coast", "沙漠海岸"),
+        name="Desert", seaStart=([0, -4300],), title=("Desert Coast", "沙漠海岸"),
         relief=dict(seed=37, samples=257, cellSize=40, baseHeight=-30, noiseHeight=30, noiseScale=1600,
                     roughness=120,
                     features=[
@@ -177,7 +185,7 @@ THEATRES = [
         clouds=dict(count=10, minHeight=1400, maxHeight=1800, size=380, color=[1, 0.98, 0.95, 0.6]),
     ),
     dict(
-        name="Front", title=("Winter Front", "冬季前线"),
+        name="Front", seaStart=([-3000, 290], 93), title=("Winter Front", "冬季前线"),
         relief=dict(seed=41, samples=257, cellSize=40, baseHeight=-30, noiseHeight=50, noiseScale=2000,
                     roughness=260,
                     features=[
@@ -186,9 +194,9 @@ THEATRES = [
                         dict(kind="ridge", at=[-3600, -2600], to=[-1200, -600], radius=800, height=320),
                         dict(kind="channel", at=[-4800, 400], to=[4800, -200], radius=120, height=-3),
                     ]),
-        colours=dict(seabed=[0.14, 0.18, 0.2], sand=[0.66, 0.64, 0.6], grass=[0.86, 0.88, 0.90],
-                     forest=[0.80, 0.82, 0.86], rock=[0.42, 0.42, 0.44], snow=[0.95, 0.96, 0.98],
-                     sandLevel=3, forestLevel=160, snowLevel=300, rockSlope=0.3, patchwork=0.05),
+        colours=dict(seabed=[0.14, 0.18, 0.2], sand=[0.60, 0.58, 0.55], grass=[0.74, 0.76, 0.80],
+                     forest=[0.66, 0.69, 0.74], rock=[0.40, 0.40, 0.42], snow=[0.93, 0.94, 0.97],
+                     sandLevel=3, forestLevel=160, snowLevel=300, rockSlope=0.3, patchwork=0.16),
         airfield=dict(at=[1200, -2000], height=58, angle=100, length=1500),
         sea=[0.10, 0.18, 0.22], shallow=[0.22, 0.30, 0.32], far=[0.82, 0.84, 0.88], farHeight=900,
         skies=[
@@ -197,7 +205,7 @@ THEATRES = [
             ((0.70, 0.72, 0.75), (0.56, 0.58, 0.62), (0.60, 0.61, 0.63), (50, 150, 0), (0.62, 0.63, 0.65), 0.00032),
         ],
         scatter=[
-            dict(kind="conifer", count=2600, minHeight=6, maxHeight=700, size=16, maxSlope=0.3,
+            dict(kind="conifer", count=4200, minHeight=6, maxHeight=700, size=16, maxSlope=0.3,
                  colors=[[0.12, 0.24, 0.16], [0.16, 0.28, 0.18], [0.20, 0.30, 0.22]]),
             dict(kind="house", count=45, center=[-600, -1500], radius=380, minHeight=4, size=9, maxSlope=0.15,
                  colors=[[0.50, 0.40, 0.30], [0.58, 0.48, 0.36]]),
@@ -205,7 +213,7 @@ THEATRES = [
         clouds=dict(count=45, minHeight=600, maxHeight=1000, size=560, color=[0.92, 0.93, 0.95, 0.85]),
     ),
     dict(
-        name="Riviera", title=("Mediterranean Coast", "地中海海岸"),
+        name="Riviera", seaStart=([1500, -4300],), title=("Mediterranean Coast", "地中海海岸"),
         relief=dict(seed=53, samples=257, cellSize=40, baseHeight=-50, noiseHeight=40, noiseScale=1700,
                     roughness=140,
                     features=[
@@ -235,7 +243,7 @@ THEATRES = [
         clouds=dict(count=16, minHeight=1000, maxHeight=1500, size=420),
     ),
     dict(
-        name="Jungle", title=("Jungle River", "丛林河流"),
+        name="Jungle", seaStart=([-3150, -750], 57.5), title=("Jungle River", "丛林河流"),
         relief=dict(seed=67, samples=257, cellSize=40, baseHeight=-30, noiseHeight=55, noiseScale=1500,
                     roughness=90,
                     features=[
@@ -278,6 +286,7 @@ def theatre_template(t):
         airfield("Airfield", af["at"], af["height"], af["angle"], af["length"]),
         runway_start(af["at"], af["height"], af["angle"], af["length"]),
         air_start(af["at"], af["height"], af["angle"], af["length"]),
+        sea_start(*t["seaStart"]),
     ]
     for k, sc in enumerate(t.get("scatter", [])):
         comp = {"type": "Scatter", "terrain": {"ref": "../Land"}, "seed": t["relief"]["seed"] * 31 + k}
