@@ -149,6 +149,8 @@ void Airplane::SetUpGunners() {
 void Airplane::OnCreate() {
   GCtrl = engine().FindObjectOfType<GameControl>();
   body_ = GetComponent<Rigidbody>();
+  // What the cameras follow, fast across the screen: smooth at any frame rate, exact at 30 fps.
+  if (body_) body_->SetInterpolation(BodyInterpolation::Extrapolate);
   InitSound();
 }
 

@@ -430,6 +430,8 @@ void Engine::RunFrame(float realDeltaSeconds) {
 
   time_.deltaTime = scaled;
   time_.time += scaled;
+  time_.stepFraction = static_cast<float>(std::clamp(stepAccumulator_ / Time::kStep, 0.0, 1.0));
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameBegin(*this);
   StartPending();
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -443,6 +445,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     if (b->live_ && b->started_ && !b->removed()) b->OnDebugGui(debugGui_);
   }
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd(*this);
   FlushRemovals();
   ++time_.frameCount;
   --loopDepth_;

@@ -7,9 +7,10 @@
 //   2. each step: pending OnSceneStart hooks, behaviours' OnStep in creation order, then every
 //      system's OnStep in the order added (the physics world steps and reports contacts and
 //      triggers), then delayed removals that fall due, then removal of marked objects;
-//   3. pending OnSceneStart hooks, behaviours' OnFrame in creation order, behaviours' OnDebugGui
-//      (the frame's debug labels, debugGui()), systems' OnFrame (camera, audio listener, renderer),
-//      removal of marked objects;
+//   3. systems' OnFrameBegin (interpolating bodies show their display pose), pending OnSceneStart
+//      hooks, behaviours' OnFrame in creation order, behaviours' OnDebugGui (the frame's debug
+//      labels, debugGui()), systems' OnFrame (camera, audio listener, renderer), systems' OnFrameEnd
+//      (bodies are back at their physics pose), removal of marked objects;
 //   4. a scene load requested during the frame happens here.
 // Neither RunFrame nor Step may be called from inside the loop (a hook, a scene build): the call
 // is refused and reported (Assert.h).
@@ -39,7 +40,9 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void OnStep(Engine& engine) {}        // after the behaviours' step hooks
+  virtual void OnFrameBegin(Engine& engine) {}  // after the frame's steps, before any frame hook
   virtual void OnFrame(Engine& engine) {}       // after the behaviours' frame hooks
+  virtual void OnFrameEnd(Engine& engine) {}    // after every system's OnFrame
   virtual void OnSceneUnloaded(Engine& engine) {}
 };
 

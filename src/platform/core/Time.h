@@ -17,6 +17,9 @@ struct Time {
   uint64_t stepCount = 0;          // physics steps run since the engine started
   bool inStep = false;             // true while behaviours' step hooks run
   int maxStepsPerFrame = 8;        // frames that would need more drop the excess time
+  // Frame phase: the part of a step the accumulator holds after the frame's steps, 0 to 1: how far
+  // past the last physics step the frame is, so smoothed bodies are shown that much further on.
+  float stepFraction = 0.0f;
 };
 
 }  // namespace ail

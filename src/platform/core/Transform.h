@@ -42,6 +42,11 @@ class Transform {
   // Sets the world pose without telling the object's components: for the physics world writing
   // back a body's own result (a change from anywhere else must use the setters above).
   void SetPoseFromSimulation(const glm::vec3& p, const glm::quat& q);
+  // The local pose exactly as given, telling nobody: puts back a pose read earlier, bit for bit.
+  void SetLocalPoseFromSimulation(const glm::vec3& p, const glm::quat& q) {
+    localPosition_ = p;
+    localRotation_ = q;
+  }
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
 

@@ -13,6 +13,9 @@
 //   7. contact begin / stay / end and trigger enter / exit go to the behaviours of both objects,
 //      pair by pair in collider creation order.
 // One thread, fixed step, stable order: the same inputs give bit-identical poses.
+//
+// Frame phase: OnFrameBegin moves interpolating bodies to their display pose (Rigidbody.h) and
+// OnFrameEnd puts them back, so nothing but the frame's hooks and systems ever sees it.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -62,6 +65,8 @@ class PhysicsWorld : public EngineSystem {
   void OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask, std::vector<Collider*>& out) const;
 
   void OnStep(Engine& engine) override;
+  void OnFrameBegin(Engine& engine) override;
+  void OnFrameEnd(Engine& engine) override;
 
   size_t bodyCount() const;      // bodies in the world
   size_t colliderCount() const;  // colliders in the world

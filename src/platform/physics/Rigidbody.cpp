@@ -47,6 +47,7 @@ AIL_REGISTER_COMPONENT(Rigidbody, Component) {
   f.Add("isKinematic", &Rigidbody::isKinematic_);
   f.Add("automaticCenterOfMass", &Rigidbody::automaticCenterOfMass_);
   f.Add("centerOfMass", &Rigidbody::centerOfMass_);
+  f.Add("interpolation", &Rigidbody::interpolation_, FieldRange{0, 2});  // BodyInterpolation
 }
 
 // ---- internal -------------------------------------------------------------------------------------
@@ -74,6 +75,7 @@ void Rigidbody::Internal::Enter() {
   inWorld = true;
   world->impl().bodies.push_back(&owner);
   Rebuild();
+  NoteStepStart();
   // Colliders below that joined the world before this body did move into it now.
   std::vector<Collider*> below;
   owner.gameObject().GetComponentsInChildren(below);
@@ -82,6 +84,7 @@ void Rigidbody::Internal::Enter() {
 }
 
 void Rigidbody::Internal::Exit() {
+  Settle();  // an object leaving in a frame hook keeps its physics pose
   PhysicsWorld::Impl& w = world->impl();
   if (body.getBroadphaseHandle()) w.RemoveObject(body);
   inWorld = false;
@@ -121,6 +124,7 @@ void Rigidbody::Internal::ApplyGravity() {
 }
 
 void Rigidbody::Internal::Rebuild() {
+  Settle();  // the pose below is read from the Transform
   owner.mass_ = ValidMass(owner.mass_);
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   std::vector<MassPart> parts;
@@ -221,6 +225,53 @@ void Rigidbody::Internal::AfterStep(float dt) {
   owner.transform().SetPoseFromSimulation(ToGlm(t.getOrigin()), ToGlm(t.getRotation()));
 }
 
+void Rigidbody::Internal::NoteStepStart() {
+  const Transform& t = owner.transform();
+  stepStartPosition = t.position();
+  stepStartRotation = t.rotation();
+}
+
+bool Rigidbody::Internal::PrepareDisplay(float fraction) {
+  const Transform& t = owner.transform();
+  const glm::vec3 p = t.position();
+  const glm::quat q = t.rotation();
+  switch (owner.interpolation()) {
+    case BodyInterpolation::None: return false;
+    case BodyInterpolation::Interpolate:
+      if (p == stepStartPosition && q == stepStartRotation) return false;
+      shownPosition = stepStartPosition + (p - stepStartPosition) * fraction;
+      // At the start of a step exactly the pose it began from, with no rounding of the blend.
+      shownRotation = fraction > 0.0f ? glm::normalize(glm::slerp(stepStartRotation, q, fraction)) : stepStartRotation;
+      break;
+    case BodyInterpolation::Extrapolate: {
+      const glm::vec3 v = owner.velocity(), w = owner.angularVelocity();
+      if (fraction <= 0.0f || (v == glm::vec3(0.0f) && w == glm::vec3(0.0f))) return false;
+      // The rigid motion the step integrates: the centre of mass along v, the body turning about it.
+      const float ahead = fraction * Time::kStep;
+      const float turn = glm::length(w) * ahead;
+      const glm::quat spin = turn > 0.0f ? glm::angleAxis(turn, glm::normalize(w)) : glm::quat(1, 0, 0, 0);
+      shownRotation = glm::normalize(spin * q);
+      shownPosition = p + q * owner.comOffset_ + v * ahead - shownRotation * owner.comOffset_;
+      break;
+    }
+  }
+  heldLocalPosition = t.localPosition();
+  heldLocalRotation = t.localRotation();
+  return true;
+}
+
+void Rigidbody::Internal::ShowDisplay() {
+  Transform& t = owner.transform();
+  if (t.parent()) t.SetPoseFromSimulation(shownPosition, shownRotation);
+  else t.SetLocalPoseFromSimulation(shownPosition, shownRotation);
+}
+
+void Rigidbody::Internal::Settle() {
+  if (!displaced) return;
+  displaced = false;
+  owner.transform().SetLocalPoseFromSimulation(heldLocalPosition, heldLocalRotation);
+}
+
 // ---- component ------------------------------------------------------------------------------------
 
 Rigidbody::Rigidbody() : internal_(std::make_unique<Internal>(*this)) {}
@@ -229,7 +280,12 @@ Rigidbody::~Rigidbody() = default;
 void Rigidbody::OnAttached() { internal_->world = engine().system<PhysicsWorld>(); }
 void Rigidbody::OnActiveChanged(bool) { internal_->Refresh(); }
 void Rigidbody::OnTransformChanged() {
-  if (internal_->inWorld) internal_->Teleport();
+  Internal& in = *internal_;
+  if (!in.inWorld) return;
+  // A pose set from outside, in a frame hook too, is where the body now is: keep it, no blend.
+  in.displaced = false;
+  in.Teleport();
+  in.NoteStepStart();
 }
 void Rigidbody::OnDetached() {
   if (internal_->inWorld) internal_->Exit();
@@ -250,6 +306,11 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
   isKinematic_ = kinematic;
   if (internal_->inWorld) internal_->Rebuild();
   else internal_->ApplyGravity();
+}
+
+void Rigidbody::SetInterpolation(BodyInterpolation mode) {
+  interpolation_ = static_cast<int>(mode);
+  internal_->Settle();  // the next frame shows the new way
 }
 
 void Rigidbody::SetCenterOfMass(const glm::vec3& local) {

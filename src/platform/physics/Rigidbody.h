@@ -8,6 +8,12 @@
 // Drag: every step v *= max(0, 1 - drag * dt), and the same for angular velocity with angularDrag.
 // The inertia follows from the solid colliders (uniform density) and the mass; the centre of mass
 // comes from the colliders unless set (`automaticCenterOfMass` false), in local axes, unscaled.
+//
+// Display between steps (`interpolation`, off unless asked for), so a body moves smoothly at any
+// frame rate: during the frame phase the object shows a pose Time::stepFraction of a step on from
+// its physics state, and its children follow it. Steps, step hooks and code outside the frame see
+// the physics pose. Setting the pose from a frame hook is a teleport: the new pose holds and the
+// frames after it go on from there.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -23,6 +29,13 @@ namespace ail {
 
 class Collider;
 class PhysicsWorld;
+
+enum class BodyInterpolation {
+  None,         // the physics pose
+  Interpolate,  // between the last two physics states: never off the path, one step behind
+  Extrapolate,  // ahead of the last physics state by its velocities: the physics pose at 30 fps,
+                // overshoots a sudden change (a hit) by less than a step
+};
 
 enum class ForceMode {
   Force,           // N (N·m): acts over the step, through mass (inertia)
@@ -52,6 +65,8 @@ class Rigidbody : public Component {
   // MovePosition / MoveRotation (a move with velocity over the next step). Switching keeps the pose.
   bool isKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool kinematic);
+  BodyInterpolation interpolation() const { return static_cast<BodyInterpolation>(interpolation_); }
+  void SetInterpolation(BodyInterpolation mode);
 
   glm::vec3 centerOfMass() const { return comOffset_; }  // local, as used now
   void SetCenterOfMass(const glm::vec3& local);          // the object does not move
@@ -106,6 +121,7 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   bool automaticCenterOfMass_ = true;
+  int interpolation_ = static_cast<int>(BodyInterpolation::None);  // the field: 0, 1, 2
   glm::vec3 centerOfMass_{0.0f};  // the field: used when not automatic
   glm::vec3 comOffset_{0.0f};     // in use
   glm::vec3 inertia_{1.0f};

@@ -152,6 +152,7 @@ void PhysicsWorld::OnStep(Engine& engine) {
   Impl& w = *impl_;
   const float dt = Time::kStep;
   w.queriesHitTriggers = queriesHitTriggers;
+  for (Rigidbody* rb : w.bodies) rb->internal().NoteStepStart();
   for (Rigidbody* rb : w.bodies) rb->internal().BeforeStep(dt);
   for (Collider* c : w.followers) c->internal().SyncPose();
   // Wheels: all rays first, so each knows how many wheels share its body this step.
@@ -173,6 +174,18 @@ void PhysicsWorld::OnStep(Engine& engine) {
   w.world.updateAabbs();
   w.tracker.Collect(w);
   w.tracker.Dispatch(w);
+}
+
+void PhysicsWorld::OnFrameBegin(Engine& engine) {
+  const float fraction = engine.time().stepFraction;
+  // Every display pose first, from physics poses only, then all are shown.
+  for (Rigidbody* rb : impl_->bodies) rb->internal().displaced = rb->internal().PrepareDisplay(fraction);
+  for (Rigidbody* rb : impl_->bodies)
+    if (rb->internal().displaced) rb->internal().ShowDisplay();
+}
+
+void PhysicsWorld::OnFrameEnd(Engine&) {
+  for (Rigidbody* rb : impl_->bodies) rb->internal().Settle();
 }
 
 }  // namespace ail

@@ -80,6 +80,15 @@ struct Rigidbody::Internal {
   glm::vec3 movePosition{0.0f};
   glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
   int groundedWheels = 0;
+  // Interpolation: the object's world pose when the last world step began, and while the frame
+  // shows a display pose, the local pose the physics left.
+  glm::vec3 stepStartPosition{0.0f};
+  glm::quat stepStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool displaced = false;
+  glm::vec3 shownPosition{0.0f};
+  glm::quat shownRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 heldLocalPosition{0.0f};
+  glm::quat heldLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
   bool Wanted() const;
   void Refresh();
@@ -95,6 +104,12 @@ struct Rigidbody::Internal {
   float EffectiveMass(const glm::vec3& point, const glm::vec3& direction) const;
   void BeforeStep(float dt);
   void AfterStep(float dt);
+  void NoteStepStart();  // the pose interpolation starts from
+  // Frame phase, in two passes so a body under another reads its physics pose: Prepare works out
+  // the display pose (false when there is nothing to show), Show puts it on the Transform.
+  bool PrepareDisplay(float fraction);
+  void ShowDisplay();
+  void Settle();  // back to the physics pose, if displaced
 };
 
 // Accepts a broadphase pair when the layers collide, the two belong to different bodies and one of
