@@ -3,12 +3,15 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/CubeMap.h"
@@ -86,19 +89,54 @@ void SetVertexLayout(GLuint vao, GLuint vbo, GLuint ebo, bool withNormals) {
   }
 }
 
-}  // namespace
-
 // [SECTION] State ----------------------------------------------------------------------------------
+
+struct MeshUniforms {
+  GLint model, normalMatrix, viewProjection, additive, wave, time, color, tint, mainST, bumpST, sunDirection, sunColor,
+      ambient, globalColor, fogColor, fogParams, skyZenith, skyHorizon, cameraPosition, cameraForward, farPlane;
+};
+
+// What a mesh variant is built for: bits of the shader kind, the fog mode, a fog map, and for
+// water a sky cube map and a ripple texture, and a main texture.
+constexpr int kVariantCount = 256;
+int VariantKey(ShaderKind shader, FogMode fog, bool fogMap, bool cubeMap, bool bump, bool mainTex) {
+  const bool water = shader == ShaderKind::Water;
+  return static_cast<int>(shader) | static_cast<int>(fog) << 2 | int{fogMap} << 4 | int{water && cubeMap} << 5 |
+         int{water && bump} << 6 | int{mainTex} << 7;
+}
+
+// One variant of the mesh program, compiled on first use. It keeps the uniforms of the camera it
+// last drew for, so a camera's uniforms go to each variant once.
+struct MeshVariant {
+  gl::GlProgram program;
+  MeshUniforms u{};
+  uint64_t cameraSerial = 0;
+};
+
+// The camera's uniforms, set by BeginCamera and handed to each variant the camera draws with.
+struct CameraUniforms {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 position{0.0f}, forward{0.0f, 0.0f, 1.0f};
+  float farPlane = 1000.0f, time = 0.0f;
+  glm::vec4 wave{0.0f}, globalColor{1.0f};
+  glm::vec3 sunDirection{0.0f, -1.0f, 0.0f}, sunColor{1.0f}, ambient{0.0f}, fogColor{0.0f}, fogParams{0.0f},
+      skyZenith{0.0f}, skyHorizon{0.0f};
+  FogMode fogMode = FogMode::Off;
+  bool fogMap = false, cubeMap = false;
+};
+
+}  // namespace
 
 struct GlBackend::Impl {
   std::function<glm::ivec2()> drawableSize;
   uint64_t frame = 1;
-  gl::GlProgram mesh, sky, overlay;
-  struct MeshUniforms {
-    GLint model, normalMatrix, viewProjection, shader, additive, wave, time, color, tint, mainTex, mainST, bumpMap,
-        hasBump, bumpST, sunDirection, sunColor, ambient, globalColor, fogMode, fogColor, fogParams, fogMap,
-        hasFogMap, cubeMap, hasCubeMap, skyZenith, skyHorizon, cameraPosition, cameraForward, farPlane;
-  } mu{};
+  bool gles = false;
+  gl::GlProgram sky, overlay;
+  std::array<std::unique_ptr<MeshVariant>, kVariantCount> variants;
+  std::array<bool, kVariantCount> broken{};  // variants that did not build: their draws are skipped
+  MeshVariant* current = nullptr;            // the variant in use, null after another program
+  CameraUniforms camera;
+  uint64_t cameraSerial = 0;
   struct SkyUniforms {
     GLint inverseViewProjection, cameraPosition, mode, zenith, horizon, ground, cubeMap, sunDirection, sunColor,
         globalColor, fogColor, fogMap, hasFogMap;
@@ -117,35 +155,85 @@ struct GlBackend::Impl {
   glm::ivec2 size{0, 0};
 
   void LookUpUniforms();
+  MeshVariant* Variant(int key, std::string& error);
+  MeshVariant* Select(int key);
   GLuint Texture(const Image& image, bool repeat);
   GLuint Cube(const CubeMap& cube);
   GpuMesh& Upload(const Mesh& mesh);
-  void ApplyMaterial(const Material& material);
+  bool ApplyMaterial(const Material& material);
   void SetDecalLayer(int layer);
   void ReleaseAll();
 };
 
+MeshVariant* GlBackend::Impl::Variant(int key, std::string& error) {
+  if (variants[static_cast<size_t>(key)]) return variants[static_cast<size_t>(key)].get();
+  char defines[160];
+  std::snprintf(defines, sizeof defines,
+                "#define SHADER %d\n#define FOG_MODE %d\n#define FOG_MAP %d\n#define CUBE_MAP %d\n#define BUMP %d\n"
+                "#define MAIN_TEX %d\n",
+                key & 3, key >> 2 & 3, key >> 4 & 1, key >> 5 & 1, key >> 6 & 1, key >> 7 & 1);
+  auto v = std::make_unique<MeshVariant>();
+  if (!v->program.Build(gl::kMeshVertex, gl::kMeshFragment, gles, error, defines)) return nullptr;
+  const auto& p = v->program;
+  v->u = {p.Location("u_model"), p.Location("u_normalMatrix"), p.Location("u_viewProjection"),
+          p.Location("u_additive"), p.Location("u_wave"), p.Location("u_time"), p.Location("u_color"),
+          p.Location("u_tint"), p.Location("u_mainST"), p.Location("u_bumpST"), p.Location("u_sunDirection"),
+          p.Location("u_sunColor"), p.Location("u_ambient"), p.Location("u_globalColor"), p.Location("u_fogColor"),
+          p.Location("u_fogParams"), p.Location("u_skyZenith"), p.Location("u_skyHorizon"),
+          p.Location("u_cameraPosition"), p.Location("u_cameraForward"), p.Location("u_farPlane")};
+  p.Use();
+  glUniform1i(p.Location("u_mainTex"), 0);
+  glUniform1i(p.Location("u_bumpMap"), 1);
+  glUniform1i(p.Location("u_cubeMap"), 2);
+  glUniform1i(p.Location("u_fogMap"), 3);
+  current = nullptr;
+  variants[static_cast<size_t>(key)] = std::move(v);
+  return variants[static_cast<size_t>(key)].get();
+}
+
+MeshVariant* GlBackend::Impl::Select(int key) {
+  if (broken[static_cast<size_t>(key)]) return nullptr;
+  std::string error;
+  MeshVariant* v = Variant(key, error);
+  if (!v) {
+    broken[static_cast<size_t>(key)] = true;
+    LogWarning("render", "a mesh shader variant ({}) does not build; its meshes are not drawn: {}", key, error);
+    return nullptr;
+  }
+  if (v != current) {
+    v->program.Use();
+    current = v;
+    lastMaterial = nullptr;  // material uniforms belong to each program
+  }
+  if (v->cameraSerial != cameraSerial) {
+    v->cameraSerial = cameraSerial;
+    const MeshUniforms& u = v->u;
+    const CameraUniforms& c = camera;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(c.viewProjection));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(c.position));
+    glUniform3fv(u.cameraForward, 1, glm::value_ptr(c.forward));
+    glUniform1f(u.farPlane, c.farPlane);
+    glUniform1f(u.time, c.time);
+    glUniform4fv(u.wave, 1, glm::value_ptr(c.wave));
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(c.sunDirection));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(c.sunColor));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(c.ambient));
+    glUniform4fv(u.globalColor, 1, glm::value_ptr(c.globalColor));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(c.fogColor));
+    glUniform3fv(u.fogParams, 1, glm::value_ptr(c.fogParams));
+    glUniform3fv(u.skyZenith, 1, glm::value_ptr(c.skyZenith));
+    glUniform3fv(u.skyHorizon, 1, glm::value_ptr(c.skyHorizon));
+  }
+  return v;
+}
+
 void GlBackend::Impl::LookUpUniforms() {
-  auto& p = mesh;
-  mu = {p.Location("u_model"), p.Location("u_normalMatrix"), p.Location("u_viewProjection"), p.Location("u_shader"),
-        p.Location("u_additive"), p.Location("u_wave"), p.Location("u_time"), p.Location("u_color"),
-        p.Location("u_tint"), p.Location("u_mainTex"), p.Location("u_mainST"), p.Location("u_bumpMap"),
-        p.Location("u_hasBump"), p.Location("u_bumpST"), p.Location("u_sunDirection"), p.Location("u_sunColor"),
-        p.Location("u_ambient"), p.Location("u_globalColor"), p.Location("u_fogMode"), p.Location("u_fogColor"),
-        p.Location("u_fogParams"), p.Location("u_fogMap"), p.Location("u_hasFogMap"), p.Location("u_cubeMap"),
-        p.Location("u_hasCubeMap"), p.Location("u_skyZenith"), p.Location("u_skyHorizon"),
-        p.Location("u_cameraPosition"), p.Location("u_cameraForward"), p.Location("u_farPlane")};
   su = {sky.Location("u_inverseViewProjection"), sky.Location("u_cameraPosition"), sky.Location("u_mode"),
         sky.Location("u_zenith"), sky.Location("u_horizon"), sky.Location("u_ground"), sky.Location("u_cubeMap"),
         sky.Location("u_sunDirection"), sky.Location("u_sunColor"), sky.Location("u_globalColor"),
         sky.Location("u_fogColor"), sky.Location("u_fogMap"), sky.Location("u_hasFogMap")};
   overlayScreen = overlay.Location("u_screen");
   overlayTexture = overlay.Location("u_texture");
-  mesh.Use();
-  glUniform1i(mu.mainTex, 0);
-  glUniform1i(mu.bumpMap, 1);
-  glUniform1i(mu.cubeMap, 2);
-  glUniform1i(mu.fogMap, 3);
   sky.Use();
   glUniform1i(su.cubeMap, 2);
   glUniform1i(su.fogMap, 3);
@@ -239,9 +327,15 @@ GpuMesh& GlBackend::Impl::Upload(const Mesh& m) {
   return g;
 }
 
-void GlBackend::Impl::ApplyMaterial(const Material& m) {
-  if (lastMaterial == &m) return;
+bool GlBackend::Impl::ApplyMaterial(const Material& m) {
+  const TextureSlot* bump = m.GetTexture("_BumpMap");
+  const bool hasBump = bump && bump->image;
+  MeshVariant* v = Select(VariantKey(m.shader, camera.fogMode, camera.fogMap, camera.cubeMap, hasBump,
+                                     m.mainTexture.image != nullptr));
+  if (!v) return false;
+  if (lastMaterial == &m) return true;
   lastMaterial = &m;
+  const MeshUniforms& mu = v->u;
   const bool opaque = m.blend == BlendMode::Opaque;
   if (opaque) {
     glDisable(GL_BLEND);
@@ -253,20 +347,18 @@ void GlBackend::Impl::ApplyMaterial(const Material& m) {
   glDepthMask(opaque ? GL_TRUE : GL_FALSE);
   if (m.doubleSided || m.shader == ShaderKind::Particle) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
-  glUniform1i(mu.shader, static_cast<int>(m.shader));
   glUniform1i(mu.additive, m.blend == BlendMode::Additive ? 1 : 0);
   glUniform4fv(mu.color, 1, glm::value_ptr(m.color));
   glUniform4fv(mu.tint, 1, glm::value_ptr(m.GetColor("_TintColor")));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m.mainTexture.image ? Texture(*m.mainTexture.image, true) : white);
   glUniform4f(mu.mainST, m.mainTexture.scale.x, m.mainTexture.scale.y, m.mainTexture.offset.x, m.mainTexture.offset.y);
-  const TextureSlot* bump = m.GetTexture("_BumpMap");
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bump && bump->image ? Texture(*bump->image, true) : white);
-  glUniform1i(mu.hasBump, bump && bump->image ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, hasBump ? Texture(*bump->image, true) : white);
   const glm::vec2 bs = bump ? bump->scale : glm::vec2(1.0f), bo = bump ? bump->offset : glm::vec2(0.0f);
   glUniform4f(mu.bumpST, bs.x, bs.y, bo.x, bo.y);
   glActiveTexture(GL_TEXTURE0);
+  return true;
 }
 
 void GlBackend::Impl::SetDecalLayer(int layer) {
@@ -314,8 +406,10 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawabl
   std::unique_ptr<GlBackend> backend(new GlBackend());
   Impl& s = *backend->impl_;
   s.drawableSize = std::move(drawableSize);
-  if (!s.mesh.Build(gl::kMeshVertex, gl::kMeshFragment, gles, error) ||
-      !s.sky.Build(gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
+  s.gles = gles;
+  // The plainest and the richest mesh variants are built now, so faulty sources show at start.
+  const int richest = VariantKey(ShaderKind::Water, FogMode::ExponentialSquared, true, true, true, true);
+  if (!s.Variant(0, error) || !s.Variant(richest, error) || !s.sky.Build(gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
       !s.overlay.Build(gl::kOverlayVertex, gl::kOverlayFragment, gles, error)) {
     error = "shaders do not build: " + error;
     return nullptr;
@@ -395,28 +489,29 @@ void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
   s.decalLayer = -1;  // unknown: the next draw sets it
   s.SetDecalLayer(0);
 
-  s.mesh.Use();
+  s.current = nullptr;
   s.lastMaterial = nullptr;
-  const auto& mu = s.mu;
-  glUniformMatrix4fv(mu.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform3fv(mu.cameraPosition, 1, glm::value_ptr(view.position));
-  glUniform3fv(mu.cameraForward, 1, glm::value_ptr(view.forward));
-  glUniform1f(mu.farPlane, camera.farClipPlane);
-  glUniform1f(mu.time, frame.time);
-  glUniform4fv(mu.wave, 1, glm::value_ptr(env.GetGlobalVector("_wave")));
-  glUniform3fv(mu.sunDirection, 1, glm::value_ptr(glm::normalize(frame.sun.direction)));
-  glUniform3fv(mu.sunColor, 1, glm::value_ptr(glm::vec3(frame.sun.color)));
-  glUniform3fv(mu.ambient, 1, glm::value_ptr(glm::vec3(env.ambientLight)));
-  glUniform4fv(mu.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
-  glUniform1i(mu.fogMode, static_cast<int>(env.fog.mode));
-  glUniform3fv(mu.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
-  glUniform3f(mu.fogParams, env.fog.density, env.fog.start, env.fog.end);
-  glUniform3fv(mu.skyZenith, 1, glm::value_ptr(glm::vec3(env.sky.zenith)));
-  glUniform3fv(mu.skyHorizon, 1, glm::value_ptr(glm::vec3(env.sky.horizon)));
+  ++s.cameraSerial;
   const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
   const CubeMap* fogMap = env.GetGlobalCubeMap("FogMap");
-  glUniform1i(mu.hasCubeMap, cube ? 1 : 0);
-  glUniform1i(mu.hasFogMap, fogMap ? 1 : 0);
+  CameraUniforms& c = s.camera;
+  c.viewProjection = view.viewProjection;
+  c.position = view.position;
+  c.forward = view.forward;
+  c.farPlane = camera.farClipPlane;
+  c.time = frame.time;
+  c.wave = env.GetGlobalVector("_wave");
+  c.sunDirection = glm::normalize(frame.sun.direction);
+  c.sunColor = glm::vec3(frame.sun.color);
+  c.ambient = glm::vec3(env.ambientLight);
+  c.globalColor = env.GetGlobalColor("GlobalColor");
+  c.fogMode = env.fog.mode;
+  c.fogColor = glm::vec3(env.fog.color);
+  c.fogParams = glm::vec3(env.fog.density, env.fog.start, env.fog.end);
+  c.skyZenith = glm::vec3(env.sky.zenith);
+  c.skyHorizon = glm::vec3(env.sky.horizon);
+  c.cubeMap = cube != nullptr;
+  c.fogMap = fogMap != nullptr;
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? s.Cube(*cube) : s.whiteCube);
   glActiveTexture(GL_TEXTURE3);
@@ -451,19 +546,18 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glBindVertexArray(s.emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
-  s.mesh.Use();
+  s.current = nullptr;
   s.lastMaterial = nullptr;
 }
 
 void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) {
   Impl& s = *impl_;
   GpuMesh& g = s.Upload(mesh);
-  if (g.indexCount == 0) return;
-  s.ApplyMaterial(material);
+  if (g.indexCount == 0 || !s.ApplyMaterial(material)) return;
   s.SetDecalLayer(decalLayer);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(s.mu.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(s.mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniformMatrix4fv(s.current->u.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(s.current->u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   // A mirrored model turns its triangles round on screen.
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
   glBindVertexArray(g.vao);
@@ -474,13 +568,12 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::
 void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
                             const Material& material) {
   Impl& s = *impl_;
-  if (indices.empty()) return;
-  s.ApplyMaterial(material);
+  if (indices.empty() || !s.ApplyMaterial(material)) return;
   s.SetDecalLayer(0);
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
-  glUniformMatrix4fv(s.mu.model, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniformMatrix3fv(s.mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniformMatrix4fv(s.current->u.model, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(s.current->u.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
   glDisable(GL_CULL_FACE);
   glBindVertexArray(s.dynamicVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.dynamicVbo);
@@ -528,7 +621,7 @@ void GlBackend::Draw2D(const DrawList2D& list) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  s.mesh.Use();
+  s.current = nullptr;
   s.lastMaterial = nullptr;
 }
 

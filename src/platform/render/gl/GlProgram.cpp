@@ -9,10 +9,10 @@ const char* Header(bool gles) {
   return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
-GLuint Compile(GLenum stage, const char* body, bool gles, std::string& error) {
+GLuint Compile(GLenum stage, const char* body, bool gles, const char* defines, std::string& error) {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[2] = {Header(gles), body};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[3] = {Header(gles), defines, body};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -33,10 +33,11 @@ GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const char* vertexBody, const char* fragmentBody, bool gles, std::string& error) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, gles, error);
+bool GlProgram::Build(const char* vertexBody, const char* fragmentBody, bool gles, std::string& error,
+                      const char* defines) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, gles, defines, error);
   if (!vs) return false;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, gles, error);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, gles, defines, error);
   if (!fs) {
     glDeleteShader(vs);
     return false;

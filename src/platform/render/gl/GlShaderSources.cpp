@@ -2,6 +2,10 @@
 
 namespace ail::gl {
 
+// The mesh program is built in variants: SHADER (0 lit, 1 unlit, 2 water, 3 particle), FOG_MODE
+// (0 off, 1 linear, 2 exp, 3 exp2), FOG_MAP, CUBE_MAP, BUMP and MAIN_TEX (0 or 1) are defined in
+// front of both stages. A software rasteriser runs every side of a branch for every pixel, so
+// each variant carries only the work its materials need.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -10,7 +14,6 @@ layout(location = 3) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
-uniform int u_shader;   // 0 lit, 1 unlit, 2 water, 3 particle
 uniform vec4 u_wave;    // the global "_wave": x, z wave numbers (1/m), two heights (m)
 uniform float u_time;   // s
 out vec3 v_world;
@@ -20,13 +23,13 @@ out vec2 v_uv;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   vec3 n = u_normalMatrix * a_normal;
-  if (u_shader == 2) {
-    // Two travelling sines, the same surface the boats float on.
-    float a = u_wave.x * world.x + 0.57 * u_time;
-    float b = u_wave.y * world.z + 0.81 * u_time;
-    world.y += u_wave.z * sin(a) + u_wave.w * sin(b);
-    n = vec3(-u_wave.x * u_wave.z * cos(a), 1.0, -u_wave.y * u_wave.w * cos(b));
-  }
+#if SHADER == 2
+  // Two travelling sines, the same surface the boats float on.
+  float a = u_wave.x * world.x + 0.57 * u_time;
+  float b = u_wave.y * world.z + 0.81 * u_time;
+  world.y += u_wave.z * sin(a) + u_wave.w * sin(b);
+  n = vec3(-u_wave.x * u_wave.z * cos(a), 1.0, -u_wave.y * u_wave.w * cos(b));
+#endif
   v_world = world.xyz;
   v_normal = n;
   v_color = a_color;
@@ -40,26 +43,21 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
-uniform int u_shader;
 uniform int u_additive;
 uniform vec4 u_color;
 uniform vec4 u_tint;          // "_TintColor"
 uniform sampler2D u_mainTex;
 uniform vec4 u_mainST;        // scale xy, offset zw
 uniform sampler2D u_bumpMap;  // "_BumpMap"
-uniform int u_hasBump;
 uniform vec4 u_bumpST;
 uniform vec3 u_sunDirection;  // the way light travels
 uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
 uniform vec4 u_globalColor;   // "GlobalColor"
-uniform int u_fogMode;        // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;     // density (1/m), start (m), end (m)
 uniform samplerCube u_fogMap; // "FogMap"
-uniform int u_hasFogMap;
 uniform samplerCube u_cubeMap;  // "CubeMap"
-uniform int u_hasCubeMap;
 uniform vec3 u_skyZenith;
 uniform vec3 u_skyHorizon;
 uniform vec3 u_cameraPosition;
@@ -69,10 +67,16 @@ uniform float u_time;
 out vec4 o_color;
 
 float FogVisibility(float d) {
-  if (u_fogMode == 1) return clamp((u_fogParams.z - d) / max(u_fogParams.z - u_fogParams.y, 1e-4), 0.0, 1.0);
-  if (u_fogMode == 2) return exp(-u_fogParams.x * d);
-  if (u_fogMode == 3) { float k = u_fogParams.x * d; return exp(-k * k); }
+#if FOG_MODE == 1
+  return clamp((u_fogParams.z - d) / max(u_fogParams.z - u_fogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+  return exp(-u_fogParams.x * d);
+#elif FOG_MODE == 3
+  float k = u_fogParams.x * d;
+  return exp(-k * k);
+#else
   return 1.0;
+#endif
 }
 
 // Everything has gone into the haze by the far plane, so the place where it cuts never shows.
@@ -82,49 +86,61 @@ float FarFade(float viewDepth) {
 }
 
 vec3 SkyColor(vec3 dir) {
-  if (u_hasCubeMap == 1) return texture(u_cubeMap, dir).rgb;
+#if CUBE_MAP
+  return texture(u_cubeMap, dir).rgb;
+#else
   return mix(u_skyHorizon, u_skyZenith, sqrt(clamp(dir.y, 0.0, 1.0)));
+#endif
 }
 
 void main() {
+#if MAIN_TEX
   vec4 tex = texture(u_mainTex, v_uv * u_mainST.xy + u_mainST.zw);
+#else
+  vec4 tex = vec4(1.0);
+#endif
   vec4 c;
-  if (u_shader == 3) {
-    c = v_color * tex * u_tint * 2.0;
-  } else {
-    c = v_color * u_color * tex;
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(u_cameraPosition - v_world);
-    if (u_shader == 2) {
-      // Ripples: the bump texture when there is one, otherwise crossing sine ripples; the
-      // "_BumpMap" offset slides them.
-      vec2 p = v_world.xz * 0.02 * u_bumpST.xy + u_bumpST.zw * 4.0;
-      vec2 slope;
-      if (u_hasBump == 1) {
-        slope = (texture(u_bumpMap, p).xy + texture(u_bumpMap, p * 2.3 + 0.37).xy) - 1.0;
-      } else {
-        slope = vec2(sin(p.x * 19.0 + u_time * 1.1) + 0.6 * sin((p.x + p.y) * 31.0 - u_time * 1.7),
-                     cos(p.y * 23.0 + u_time * 0.9) + 0.6 * sin((p.x - p.y) * 27.0 + u_time * 1.3));
-      }
-      n = normalize(n + vec3(slope.x, 0.0, slope.y) * 0.08);
-    }
-    if (u_shader != 1) {
-      float diffuse = max(dot(n, -u_sunDirection), 0.0);
-      c.rgb *= u_ambient + u_sunColor * diffuse;
-    }
-    if (u_shader == 2) {
-      vec3 r = reflect(-toEye, n);
-      r.y = abs(r.y);
-      float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(toEye, n), 0.0), 5.0);
-      c.rgb = mix(c.rgb, SkyColor(r), clamp(fresnel, 0.0, 1.0) * 0.85);
-      c.rgb += u_sunColor * pow(max(dot(r, -u_sunDirection), 0.0), 180.0);
-    }
-    c *= u_globalColor;
-  }
+#if SHADER == 3
+  c = v_color * tex * u_tint * 2.0;
+#else
+  c = v_color * u_color * tex;
+#if SHADER != 1
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+#endif
+#if SHADER == 2
+  vec3 toEye = normalize(u_cameraPosition - v_world);
+  // Ripples: the bump texture when there is one, otherwise crossing sine ripples; the
+  // "_BumpMap" offset slides them.
+  vec2 p = v_world.xz * 0.02 * u_bumpST.xy + u_bumpST.zw * 4.0;
+#if BUMP
+  vec2 slope = (texture(u_bumpMap, p).xy + texture(u_bumpMap, p * 2.3 + 0.37).xy) - 1.0;
+#else
+  vec2 slope = vec2(sin(p.x * 19.0 + u_time * 1.1) + 0.6 * sin((p.x + p.y) * 31.0 - u_time * 1.7),
+                    cos(p.y * 23.0 + u_time * 0.9) + 0.6 * sin((p.x - p.y) * 27.0 + u_time * 1.3));
+#endif
+  n = normalize(n + vec3(slope.x, 0.0, slope.y) * 0.08);
+#endif
+#if SHADER != 1
+  float diffuse = max(dot(n, -u_sunDirection), 0.0);
+  c.rgb *= u_ambient + u_sunColor * diffuse;
+#endif
+#if SHADER == 2
+  vec3 r = reflect(-toEye, n);
+  r.y = abs(r.y);
+  float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(toEye, n), 0.0), 5.0);
+  c.rgb = mix(c.rgb, SkyColor(r), clamp(fresnel, 0.0, 1.0) * 0.85);
+  c.rgb += u_sunColor * pow(max(dot(r, -u_sunDirection), 0.0), 180.0);
+#endif
+  c *= u_globalColor;
+#endif
   vec3 fromEye = v_world - u_cameraPosition;
   float visibility = FogVisibility(length(fromEye)) * FarFade(dot(fromEye, u_cameraForward));
-  vec3 fog = u_hasFogMap == 1 ? texture(u_fogMap, normalize(fromEye)).rgb : u_fogColor;
+#if FOG_MAP
+  vec3 fog = texture(u_fogMap, normalize(fromEye)).rgb;
+#else
+  vec3 fog = u_fogColor;
+#endif
   // Additive things fade to nothing in fog rather than to the fog colour.
   c.rgb = u_additive == 1 ? c.rgb * visibility : mix(fog, c.rgb, visibility);
   o_color = c;
