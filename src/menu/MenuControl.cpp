@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "aircraft/Airplane.h"
+#include "menu/PageWidgets.h"
 #include "data/GameData.h"
 #include "data/SettingsKeys.h"
 #include "host/Constant.h"
@@ -32,6 +33,9 @@
 #include "text/MenuText.h"
 
 namespace ail {
+
+using page::SetText;
+using page::Show;
 
 Ref<MenuControl> MenuControl::Instance;
 
@@ -116,12 +120,6 @@ std::shared_ptr<CubeMap> MenuSky() {
   }));
 }
 
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-void SetText(const Ref<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.get()) t->text = text;
-}
 }  // namespace
 
 // ---- creation and scene start -----------------------------------------------------------------

@@ -7,12 +7,16 @@
 #include "data/SettingsKeys.h"
 #include "host/JSInterface.h"
 #include "menu/MenuControl.h"
+#include "menu/PageWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace ail {
+
+using page::SetText;
+using page::Show;
 
 namespace {
 // Dynamic texts of the shell's own pages and dialogs.
@@ -21,16 +25,6 @@ constexpr int kCampaignsTitle = 0, kSurvivalTitle = 1, kFreeFlightTitle = 2, kHa
 constexpr float kCreditStart = 320;
 constexpr float kSpecPanelHeight = -215;
 
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-template <class T>
-void Show(const Ref<T>& widget, bool shown) {
-  if (T* w = widget.get()) w->gameObject().SetActive(shown);
-}
-void SetText(const Ref<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.get()) t->text = text;
-}
 bool Shown(const Ref<GameObject>& object) {
   const GameObject* o = object.get();
   return o && o->activeSelf();
