@@ -371,6 +371,7 @@ class MenuControl : public Behaviour, public HostListener {
   void UpdateCarouselSnap();
   void UpdateCredits();
   void UpdateTransitions();  // a page or dialog that appears grows into place
+  void CloseDialog();        // what cancel and back do to an open dialog
   GameObject* PageGroup(int page) const;
   bool pointerWasDown_ = false;
   int shownPage_ = -1;

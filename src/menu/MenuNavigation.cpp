@@ -74,10 +74,14 @@ void MenuControl::ShowDialog(int titleEntry, const std::string& description, int
 
 void MenuControl::ButtonCancel() {
   PlaySound(menu_clip::kClick);
+  CloseDialog();
+}
+
+void MenuControl::CloseDialog() {
   Show(dialog, false);
   if (menuID == menu_page::kStats)
     if (JSInterface* bridge = jsInterface.get()) bridge->jsShowBanner();
-  if (menuID == menu_page::kMissions && rewardState > 3) rewardCount = 31;
+  if (menuID == menu_page::kMissions && rewardState > 3) rewardCount = 31;  // the reward sequence goes on
 }
 
 void MenuControl::ButtonYes() {
@@ -129,10 +133,7 @@ void MenuControl::OpenPage(int page) {
 void MenuControl::ButtonBack() {
   PlaySound(menu_clip::kClick);
   if (Shown(dialog)) {
-    Show(dialog, false);
-    if (menuID == menu_page::kStats)
-      if (JSInterface* bridge = jsInterface.get()) bridge->jsShowBanner();
-    if (menuID == menu_page::kMissions && rewardState > 3) rewardCount = 31;
+    CloseDialog();
     return;
   }
   if (menuID == menu_page::kHome) {
