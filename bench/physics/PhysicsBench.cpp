@@ -4,6 +4,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -117,6 +118,32 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["bodies_in_world"] = static_cast<double>(scene.world->bodyCount());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The frame phase alone for the same 200 bodies in motion, all smoothed (argument: 1 interpolate,
+// 2 extrapolate): display poses set before the frame hooks and put back after them, paused
+// mid-step so every frame does the whole work and no step runs.
+void BM_SmoothedFrame(benchmark::State& state) {
+  btAlignedAllocSetCustom(&BulletAlloc, &BulletFree);
+  Scene scene;
+  for (Rigidbody* rb : scene.bodies) rb->SetInterpolation(static_cast<BodyInterpolation>(state.range(0)));
+  uint64_t n = 0;
+  for (int i = 0; i < 900; ++i) scene.Step(n++);
+  for (int i = 0; i < 7; ++i) scene.engine.RunFrame(1.0f / 150);  // 0.4 of a step past the last one
+  scene.engine.time().timeScale = 0.0f;
+  const long before = gAllocations.load();
+  gTrap = true;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    scene.engine.RunFrame(1.0f / 150);
+    ++frames;
+  }
+  gTrap = false;
+  const long allocations = gAllocations.load() - before;
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(frames, 1));
+  state.counters["step_fraction"] = scene.engine.time().stepFraction;
+}
+BENCHMARK(BM_SmoothedFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ail
