@@ -491,7 +491,7 @@ void MenuControl::UpdateCredits() {
   if (isEndCredit) {
     HideAllMenu();
     isEndCredit = false;
-    ShowCampaignList();
+    ButtonCampaigns();
   } else {
     ButtonBack();
   }

@@ -16,6 +16,7 @@
 #include "platform/device/Files.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "text/MenuText.h"
 
 namespace ail::test {
@@ -240,6 +241,22 @@ TEST_F(MenuShell, AStoredChoiceThatNamesNothingOpensAPageThatExists) {
     EXPECT_GE(menu().mapID, 0);
     EXPECT_LE(menu().mapID, 5);
     EXPECT_EQ(Key(keys::kMenuID), 0) << "the page is opened once";
+  }
+}
+
+TEST_F(MenuShell, TheCreditsRollToTheirEndAndLeadBackWhereTheyCameFrom) {
+  for (const bool endOfCampaign : {false, true}) {
+    Start();
+    MenuControl& m = menu();
+    m.ButtonSettings();
+    m.ButtonCredit();
+    m.isEndCredit = endOfCampaign;
+    Frames(30 * 30);  // (2150 - 320) / 60 units a second is 30.5 s
+    ASSERT_EQ(m.menuID, mp::kCredits) << "still rolling";
+    EXPECT_NEAR(m.creditText->gameObject().GetComponent<ui::Text>()->color.a, 0.78f, 1e-4f);
+    Frames(30);
+    EXPECT_EQ(m.menuID, endOfCampaign ? mp::kCampaigns : mp::kSettings);
+    EXPECT_FALSE(m.isEndCredit);
   }
 }
 
