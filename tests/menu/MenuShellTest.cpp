@@ -16,6 +16,7 @@
 #include "platform/device/Files.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RectTransform.h"
 #include "text/MenuText.h"
 
@@ -258,6 +259,26 @@ TEST_F(MenuShell, TheCreditsRollToTheirEndAndLeadBackWhereTheyCameFrom) {
     EXPECT_EQ(m.menuID, endOfCampaign ? mp::kCampaigns : mp::kSettings);
     EXPECT_FALSE(m.isEndCredit);
   }
+}
+
+TEST_F(MenuShell, AFlickOnTheTheatreCarouselMovesItOneTheatreAndItSettlesThere) {
+  Start([](GAMESAVE& save, SettingsStore&) { std::fill(save.sceneUnlock.begin(), save.sceneUnlock.end(), 1); });
+  MenuControl& m = menu();
+  m.ButtonSurvival(game_mode::kSurvival);
+  Frames(40);
+  ASSERT_EQ(m.mapID, 0);
+  session->hands = [frame = 0](InputState& in) mutable {
+    if (frame == 0) in.TouchDown(0, {900, 400});
+    if (frame > 0 && frame <= 5) in.TouchMove(0, {900.0f - 50.0f * static_cast<float>(frame), 400});
+    if (frame == 6) in.TouchUp(0);
+    ++frame;
+  };
+  Frames(8);
+  session->hands = nullptr;
+  Frames(90);
+  EXPECT_EQ(m.mapID, 1);
+  EXPECT_NEAR(m.dragSnap, 0.2f, 1e-5f);
+  EXPECT_NEAR(m.sceneScroll->horizontalNormalizedPosition(), 0.2f, 0.02f) << "the carousel glides onto the theatre";
 }
 
 // ---- settings ----------------------------------------------------------------------------------
