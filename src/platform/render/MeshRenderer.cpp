@@ -42,7 +42,9 @@ void MeshRenderer::Collect(RenderQueue& queue) const {
     queue.NoteCulled();
     return;
   }
-  queue.AddMesh(*mesh, *material, model, glm::length(toCentre), std::max(decalLayer, 0));
+  const float centreDistance = glm::length(toCentre);
+  queue.AddMesh(*mesh, *material, model, centreDistance, std::max(decalLayer, 0),
+                std::max(centreDistance - radius, 0.0f));
 }
 
 }  // namespace ail

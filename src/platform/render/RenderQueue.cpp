@@ -1,6 +1,7 @@
 #include "platform/render/RenderQueue.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -20,13 +21,17 @@ void RenderQueue::Reset(const CameraView& view) {
 }
 
 void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance,
-                          int decalLayer) {
+                          int decalLayer, float nearest) {
+  // A lost object (NaN pose) must not break the sort's ordering: it counts as at the camera.
+  if (!(distance >= 0.0f)) distance = 0.0f;
+  if (!(nearest >= 0.0f)) nearest = 0.0f;
   (material.blend == BlendMode::Opaque ? opaque_ : transparent_)
-      .push_back({&mesh, &material, model, distance, decalLayer});
+      .push_back({&mesh, &material, model, distance, decalLayer, nearest});
 }
 
 void RenderQueue::BeginDynamic(const Material& material, float distance) {
   if (open_) EndDynamic();
+  if (!(distance >= 0.0f)) distance = 0.0f;
   if (!dynamic_.empty() && dynamic_.back().material == &material &&
       dynamic_.back().firstIndex + dynamic_.back().indexCount == indices_.size()) {
     DynamicDraw& last = dynamic_.back();
@@ -70,20 +75,29 @@ void RenderQueue::EndDynamic() {
 
 void RenderQueue::Sort() {
   if (open_) EndDynamic();
+  // Opaque draws go nearest first, so the depth test spares the pixels they hide from shading
+  // (filling pixels is what a frame costs on a software rasteriser), yet keep each material's
+  // draws together: the groups go by their nearest member, and front to back within a group.
+  auto group = [](const MeshDraw& d) { return std::tuple(d.material->renderQueue, d.decalLayer, d.material->uid()); };
+  std::sort(opaque_.begin(), opaque_.end(), [&](const MeshDraw& a, const MeshDraw& b) {
+    return std::tuple(group(a), a.nearest, a.mesh->uid()) < std::tuple(group(b), b.nearest, b.mesh->uid());
+  });
+  for (size_t i = 0; i < opaque_.size(); ++i)
+    opaque_[i].groupNearest = i > 0 && group(opaque_[i - 1]) == group(opaque_[i]) ? opaque_[i - 1].groupNearest
+                                                                                   : opaque_[i].nearest;
   std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-    if (a.decalLayer != b.decalLayer) return a.decalLayer < b.decalLayer;
-    if (a.material->uid() != b.material->uid()) return a.material->uid() < b.material->uid();
-    return a.mesh->uid() < b.mesh->uid();
+    return std::tuple(a.material->renderQueue, a.decalLayer, a.groupNearest, a.material->uid(), a.nearest, a.mesh->uid()) <
+           std::tuple(b.material->renderQueue, b.decalLayer, b.groupNearest, b.material->uid(), b.nearest, b.mesh->uid());
   });
   for (int i = 0; i < static_cast<int>(transparent_.size()); ++i) transparentOrder_.push_back(i);
   for (int i = 0; i < static_cast<int>(dynamic_.size()); ++i) transparentOrder_.push_back(-i - 1);
+  // Ties keep the order of collection (the index breaks them), without stable_sort's buffer.
   auto key = [this](int i) {
     const Material* m = i >= 0 ? transparent_[i].material : dynamic_[-i - 1].material;
     const float d = i >= 0 ? transparent_[i].distance : dynamic_[-i - 1].distance;
-    return std::pair(m->renderQueue, -d);
+    return std::tuple(m->renderQueue, -d, i >= 0 ? i : static_cast<int>(transparent_.size()) - i);
   };
-  std::stable_sort(transparentOrder_.begin(), transparentOrder_.end(), [&](int a, int b) { return key(a) < key(b); });
+  std::sort(transparentOrder_.begin(), transparentOrder_.end(), [&](int a, int b) { return key(a) < key(b); });
 }
 
 }  // namespace ail

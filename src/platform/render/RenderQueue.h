@@ -18,6 +18,8 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   float distance = 0.0f;  // m from the camera, for back-to-front order
   int decalLayer = 0;     // MeshRenderer::decalLayer
+  float nearest = 0.0f;   // m from the camera to the nearest point of its bounds, for front-to-back order
+  float groupNearest = 0.0f;  // the least `nearest` of the draws sharing its material (set by Sort)
 };
 
 struct DynamicDraw {
@@ -31,7 +33,8 @@ class RenderQueue {
   void Reset(const CameraView& view);
   const CameraView& view() const { return *view_; }
 
-  void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance, int decalLayer);
+  void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance, int decalLayer,
+               float nearest);
   // Camera-facing geometry: quads between BeginDynamic and EndDynamic share one material and draw;
   // a batch right after one of the same material joins it.
   void BeginDynamic(const Material& material, float distance);

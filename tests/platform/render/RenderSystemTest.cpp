@@ -94,6 +94,27 @@ TEST_F(NullRendering, SortsOpaqueByMaterialAndTransparentBackToFront) {
             q.transparentMeshes()[static_cast<size_t>(q.transparentOrder()[1])].distance);
 }
 
+// Nearest first spares the software rasteriser the hidden pixels; each material's draws stay together.
+TEST_F(NullRendering, OpaqueMaterialsGoNearestFirstAndFrontToBackWithin) {
+  auto a = std::make_shared<Material>(), b = std::make_shared<Material>();
+  const struct {
+    float z;
+    const std::shared_ptr<Material>& material;
+    int drawn;  // place in the frame's draws
+  } boxes[] = {{50, b, 3}, {30, a, 1}, {10, a, 0}, {20, b, 2}};
+  std::vector<const Mesh*> meshes;
+  for (const auto& c : boxes) {
+    MeshRenderer* r = Box({0, 0, c.z}, c.material);
+    r->mesh = std::make_shared<Mesh>(*box);
+    meshes.push_back(r->mesh.get());
+  }
+  backend->RecordDraws(true);
+  Frame();
+  ASSERT_EQ(backend->meshCalls().size(), 4u);
+  for (size_t i = 0; i < meshes.size(); ++i)
+    EXPECT_EQ(backend->meshCalls()[static_cast<size_t>(boxes[i].drawn)].mesh, meshes[i]) << "box at z " << boxes[i].z;
+}
+
 TEST_F(NullRendering, CamerasDrawByDepthAndOverlaysComeLast) {
   GameObject* second = engine.CreateObject("Overlay camera");
   auto* overlayCamera = second->AddComponent<Camera>();
