@@ -74,6 +74,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.window = glm::ivec2(w, h);
+    } else if (a == "--msaa") {
+      const std::string* v = value("a number of samples");
+      int n = 0;
+      if (!v || !ParseNumber(*v, n) || (n != 0 && n != 2 && n != 4 && n != 8)) {
+        if (v) error = "--msaa needs 0, 2, 4 or 8 samples per pixel, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.msaa = n;
     } else if (a == "--seed") {
       const std::string* v = value("a whole number");
       unsigned long long n = 0;
@@ -128,6 +136,7 @@ const char* UsageText() {
          "  --screenshot FILE       windowed runs: write the last frame as PNG and exit\n"
          "  --frames N              windowed runs: frames to render before the screenshot\n"
          "  --window WxH            windowed runs: the window's size in pixels (default 1280x720)\n"
+         "  --msaa N                windowed runs: anti-aliasing samples per pixel, 0 (default), 2, 4 or 8\n"
          "  --help                  this text\n";
 }
 

@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::string> screenshot;  // --screenshot FILE (windowed runs)
   std::optional<int> frames;           // --frames N (windowed runs)
   std::optional<glm::ivec2> window;    // --window WxH: the window's size (windowed runs)
+  std::optional<int> msaa;             // --msaa N: anti-aliasing samples per pixel (windowed runs)
   std::optional<std::string> input;    // --input FILE: timed input for headless runs
   std::optional<std::string> host;     // --host NAME: the host application (none, sim, sim-nofill)
   std::vector<std::string> command;    // a sub-command and its words, e.g. {"save", "show", "FILE"}

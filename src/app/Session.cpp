@@ -37,6 +37,8 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   std::unique_ptr<RenderBackend> backend;
   if (windowed) {
     WindowOptions shape;
+    // Multisampling off unless asked: on a software renderer 4 samples cost more than half the frame rate.
+    shape.samples = options.msaa.value_or(0);
     if (options.window) {
       shape.width = options.window->x;
       shape.height = options.window->y;

@@ -8,11 +8,12 @@ namespace {
 TEST(Options, ParsesTheHeadlessRunAndSubCommands) {
   std::string error;
   auto o = ParseOptions({"--headless", "--scene", "Mission", "--steps", "120", "--seed", "7", "--data-dir", "/tmp/x",
-                         "--window", "2400x1080"},
+                         "--window", "2400x1080", "--msaa", "4"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->window, glm::ivec2(2400, 1080));
+  EXPECT_EQ(o->msaa, 4);
   EXPECT_EQ(o->scene, "Mission");
   EXPECT_EQ(o->steps, 120);
   EXPECT_EQ(o->seed, 7u);
@@ -50,6 +51,8 @@ TEST(Options, RefusesMistakesWithAReason) {
       {{"--host", "android"}, "--host needs one of none, sim, sim-nofill, not \"android\""},
       {{"--window", "2400"}, "--window needs a size WIDTHxHEIGHT from 320x240 to 7680x4320, not \"2400\""},
       {{"--window", "10x10"}, "--window needs a size WIDTHxHEIGHT from 320x240 to 7680x4320, not \"10x10\""},
+      {{"--msaa", "3"}, "--msaa needs 0, 2, 4 or 8 samples per pixel, not \"3\""},
+      {{"--msaa", "-4"}, "--msaa needs 0, 2, 4 or 8 samples per pixel, not \"-4\""},
   };
   for (const Case& c : cases) {
     std::string error;
