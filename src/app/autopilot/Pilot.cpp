@@ -8,6 +8,7 @@
 
 #include "aircraft/Airplane.h"
 #include "aircraft/GearState.h"
+#include "data/GameMode.h"
 #include "data/SecondaryWeapon.h"
 #include "mission/GameControl.h"
 #include "mission/GameState.h"
@@ -31,7 +32,22 @@ constexpr float kCeilingMargin = 30;   // m kept below an altitude ceiling
 constexpr float kRotateSpeed = 36;     // m/s: lift the nose on the take-off roll
 constexpr float kGearUpHeight = 40;
 constexpr int kGearWait = 45;          // frames: the gear moves before it is asked again
-constexpr float kEdgeMargin = 1200;    // m inside the combat area's edge where the pilot turns back
+// Turning back at the combat area's edge: begun heading straight out, the turn carries the
+// aircraft on by some 6.5 s of its flight (850 m at 130 m/s); the turn back begins with that
+// and some to spare.
+constexpr float kEdgeRoom = 600;       // m kept to the edge beyond the turn's own
+constexpr float kTurnBackSeconds = 8;  // s of flight at the present speed added to that
+constexpr float kBackInside = 0.5f;    // radians off the way to the middle where the turn back ends
+// Patrolling (free flight).
+constexpr float kPatrolShare = 0.6f;   // of the area's half-widths: the circuit's corners
+constexpr float kPatrolHalf = 2000;    // m: the circuit's half-width round the start without an area
+constexpr float kPatrolReach = 800;    // m from a corner where the next leg begins
+constexpr float kPatrolHeight = 300;   // m above the highest land ahead
+constexpr float kLookAhead[] = {0, 2.5f, 5, 7.5f, 10};  // s ahead along the track where the land is read
+// Air combat.
+constexpr float kPursuitFloor = 100;   // m of clearance over the land ahead that a chase keeps
+constexpr float kPullUpPitch = 20;
+constexpr float kPullUpTurn = 0.3f;    // of the turn's stick kept while pulling up
 // Attacking.
 constexpr float kAttackHeight = 220;   // m above a ground target before the dive
 constexpr float kDiveRange = 1100;     // m: the dive begins inside this, with the target ahead
@@ -103,6 +119,7 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
   c.throttle = gc.ThrottleSlider();
   if (!o || gc.gameState != game_state::kPlaying) return c;
 
+  bool keepClear = false;  // an air fight or a patrol: nothing asks for low flight
   switch (o->type) {
     case objective_type::kFlyTo:
       if (const GameObject* wp = o->waypoint.get()) {
@@ -123,6 +140,7 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
           const float d = glm::distance(obj->transform().position(), f.position);
           if (d < best) best = d, nearest = obj;
         }
+      keepClear = !nearest || nearest->CompareTag("AirR");
       if (nearest) Attack(f, plane, *nearest, ground, c);
       else Cruise(f, gc, c);
       break;
@@ -130,12 +148,25 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
     case objective_type::kLand:
       if (const GameObject* field = o->waypoint.get()) Land(f, *field, c);
       break;
+    case objective_type::kHold:
+      // Free flight holds for ever: nothing to wait for, so go flying.
+      keepClear = gc.gameMode == game_mode::kFreeFlight;
+      if (keepClear) Patrol(f, gc, ground, area, c);
+      else Cruise(f, gc, c);
+      break;
     default:
       Cruise(f, gc, c);
       break;
   }
 
   if (area && !f.onGround) KeepInside(f, *area, c);
+  else turningBack_ = false;
+  // No target is worth the ground: a chase down a hillside or after a low enemy pulls up in time,
+  // and so does a turn back from the edge (a hard turn sinks).
+  if (keepClear && !f.onGround && Clearance(f, ground) < kPursuitFloor) {
+    c.stick.y = HoldPitch(f, kPullUpPitch);
+    c.stick.x *= kPullUpTurn;
+  }
 
   // The gear goes up once clear of the ground, except on the way down to a runway.
   const bool landing = o->type == objective_type::kLand;
@@ -149,14 +180,30 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
 }
 
 void Pilot::KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c) {
-  // Near the edge and heading out: break off whatever the task and turn back towards the middle.
+  // Near the edge and heading out: break off whatever the task and turn back towards the middle,
+  // all the way round, or the task turns the aircraft straight out again and each turn back
+  // begins nearer the edge.
   const glm::vec2 from = glm::vec2(f.position.x, f.position.z) - area.centre;
   const glm::vec2 room = area.half - glm::abs(from);
   const glm::vec2 going{f.velocity.x, f.velocity.z};
-  const bool outward = (room.x < kEdgeMargin && from.x * going.x > 0) || (room.y < kEdgeMargin && from.y * going.y > 0);
-  if (!outward) return;
-  c.stick.x = TurnTo(f, std::atan2(-from.x, -from.y));
+  const float margin = kEdgeRoom + kTurnBackSeconds * glm::length(going);
+  const bool outward = (room.x < margin && from.x * going.x > 0) || (room.y < margin && from.y * going.y > 0);
+  const float home = std::atan2(-from.x, -from.y);
+  if (outward) turningBack_ = true;
+  else if (std::fabs(Wrap(home - f.heading)) < kBackInside) turningBack_ = false;
+  if (!turningBack_) return;
+  c.stick.x = TurnTo(f, home);
   c.fire = false;
+}
+
+float Pilot::Clearance(const Flight& f, const GroundHeight& ground) {
+  // The lowest the aircraft comes over the land along the next seconds of its track, sinking as it sinks.
+  float lowest = std::numeric_limits<float>::max();
+  for (float t : kLookAhead) {
+    const glm::vec3 at = f.position + f.velocity * t;
+    lowest = std::min(lowest, at.y - ground(at));
+  }
+  return lowest;
 }
 
 float Pilot::TurnTo(const Flight& f, float heading, float maxStick) {
@@ -206,6 +253,39 @@ void Pilot::Cruise(const Flight& f, const GameControl& gc, HandsCommand& c) {
     if (const GameObject* start = gc.objectives[0].initTrans.get()) home = start->transform().position();
   FlyTo(f, {home.x, std::max(f.position.y, f.position.y - f.height + kSafeHeight + 80), home.z},
         std::numeric_limits<float>::max(), c);
+}
+
+void Pilot::Patrol(const Flight& f, const GameControl& gc, const GroundHeight& ground,
+                   const std::optional<PlayArea>& area, HandsCommand& c) {
+  PlayArea box;
+  if (area) {
+    box = *area;
+  } else {
+    const GameObject* start = gc.objectives.empty() ? nullptr : gc.objectives[0].initTrans.get();
+    const glm::vec3 home = start ? start->transform().position() : glm::vec3(0.0f);
+    box = {{home.x, home.z}, glm::vec2(kPatrolHalf)};
+  }
+  // Corners in turn round the middle; the first is the one most nearly ahead.
+  auto corner = [&](int k) {
+    const glm::vec2 sign{k == 0 || k == 3 ? 1.0f : -1.0f, k < 2 ? 1.0f : -1.0f};
+    return box.centre + sign * box.half * kPatrolShare;
+  };
+  const glm::vec2 at{f.position.x, f.position.z};
+  auto off = [&](int k) {
+    const glm::vec2 d = corner(k) - at;
+    return std::fabs(Wrap(std::atan2(d.x, d.y) - f.heading));
+  };
+  if (patrolLeg_ < 0) {
+    patrolLeg_ = 0;
+    for (int k = 1; k < 4; ++k)
+      if (off(k) < off(patrolLeg_)) patrolLeg_ = k;
+  }
+  if (glm::distance(corner(patrolLeg_), at) < kPatrolReach) patrolLeg_ = (patrolLeg_ + 1) % 4;
+  // The land below may be far lower than the hill the track crosses in a few seconds.
+  float land = 0;
+  for (float t : kLookAhead) land = std::max(land, ground(f.position + Flat(f.velocity) * t));
+  const glm::vec2 goal = corner(patrolLeg_);
+  FlyTo(f, {goal.x, land + kPatrolHeight, goal.y}, std::numeric_limits<float>::max(), c);
 }
 
 void Pilot::FlyTo(const Flight& f, glm::vec3 goal, float ceiling, HandsCommand& c) {
@@ -303,7 +383,6 @@ void Pilot::Pursue(const Flight& f, const GameObject& target, HandsCommand& c) {
   const glm::vec3 d = lead - f.position;
   const float off = std::acos(std::clamp(glm::dot(f.forward, d / std::max(glm::length(d), 1.0f)), -1.0f, 1.0f)) * kDeg;
   c.fire = range < kAirGunRange && off < kFireAngle + 1;
-  if (f.height < kFloorHeight + 40 && f.velocity.y < 0) c.stick.y = HoldPitch(f, 12);
 }
 
 void Pilot::Land(const Flight& f, const GameObject& field, HandsCommand& c) {

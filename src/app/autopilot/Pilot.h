@@ -3,7 +3,8 @@
 // speed and height, where the targets are) it decides what the hands do this frame. It flies the
 // way a careful player would: take-off roll and climb-out, gear up, flying to waypoints under any
 // altitude ceiling, strafing runs and bomb runs on ground targets, pursuit with a lead on enemy
-// aircraft, and a straight-in approach, flare and roll-out on a runway.
+// aircraft, a straight-in approach, flare and roll-out on a runway, and in free flight a circuit
+// round the theatre well inside its edge and high above the land ahead.
 #include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -55,7 +56,10 @@ class Pilot {
   void Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float groundY, HandsCommand& c);
   void Pursue(const Flight& f, const GameObject& target, HandsCommand& c);
   void Land(const Flight& f, const GameObject& field, HandsCommand& c);
-  static void KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c);
+  void Patrol(const Flight& f, const GameControl& gc, const GroundHeight& ground, const std::optional<PlayArea>& area,
+              HandsCommand& c);
+  void KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c);
+  static float Clearance(const Flight& f, const GroundHeight& ground);
 
   // Sideways stick towards a heading (radians), at most `maxStick` of its travel.
   static float TurnTo(const Flight& f, float heading, float maxStick = 1.0f);
@@ -70,6 +74,8 @@ class Pilot {
   bool rolling_ = false;  // a take-off roll has begun
   int gearWait_ = 0;      // frames before the gear button may be tapped again
   int bombWait_ = 0;
+  bool turningBack_ = false;  // from the combat area's edge, until heading for its middle
+  int patrolLeg_ = -1;  // the circuit's corner flown to; -1 before the first
 };
 
 }  // namespace ail::app
