@@ -50,16 +50,27 @@ struct Follow {
   float fastestSwing = 0;
 };
 
+// Where the frame shows the aircraft: between physics steps it is drawn moved on by the part of a
+// step that has passed, and the camera frames that.
+class ShownAircraft : public Behaviour {
+ public:
+  const Transform* aircraft = nullptr;
+  glm::vec3 position{0.0f};
+  void OnFrame() override { position = aircraft->position(); }
+};
+
 Follow FlyTurn(int fps) {
   CameraField f;
   f.Place(0, true);
+  auto* shown = f.engine.CreateObject("Shown")->AddComponent<ShownAircraft>();
+  shown->aircraft = &f.plane->transform();
   const float dt = 1.0f / static_cast<float>(fps);
   Follow follow;
   glm::vec3 last{0.0f};
   for (int k = 0; k < 2 * fps; ++k) {
     HoldTurn(f, 0.4f);
     f.Frame(dt);
-    const glm::vec3 offset = f.view().position() - f.aircraft();
+    const glm::vec3 offset = f.view().position() - shown->position;
     if (k > fps / 2) follow.fastestSwing = std::max(follow.fastestSwing, glm::length(offset - last) / dt);
     last = offset;
   }
