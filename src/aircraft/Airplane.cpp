@@ -262,6 +262,9 @@ bool Airplane::CatchWire(Collider& other) {
   isHooked = true;
   hookPos = hook->transform().position();
   hookPos.y = other.transform().position().y - 2;
+  // Held in the wire's frame: on a carrier under way the point steams on with the deck.
+  hookWire = &other;
+  hookLocal = other.transform().InverseTransformPoint(hookPos);
   return true;
 }
 

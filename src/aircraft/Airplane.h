@@ -138,8 +138,15 @@ class Airplane : public Target {
   glm::vec3 cross_fu{0.0f}, cross_ur{0.0f}, cross_ff{0.0f}, cross_rr{0.0f};
   float groundAV = 0;
   float levelDot = 0;
+  // The surface under the wheels: its velocity at the aircraft (m/s, world) and its spin (rad/s);
+  // zero on static ground. The taxiing rules work on the motion over it (SpeedOverGround), so an
+  // aircraft stopped on a carrier's deck steams on with the ship.
+  glm::vec3 groundVelocity{0.0f}, groundSpin{0.0f};
+  Ref<Rigidbody> groundBody;  // the body a gentle contact set `grounded` on
   bool isHooked = false;
-  glm::vec3 hookPos{0.0f};
+  glm::vec3 hookPos{0.0f};  // world; carried along with the caught wire
+  Ref<Collider> hookWire;     // the wire caught
+  glm::vec3 hookLocal{0.0f};  // hookPos in the wire's frame
   bool isWater = false;
   RaycastHit hit;  // the last ground probe
   float trailStrenth = 0;
@@ -221,11 +228,17 @@ class Airplane : public Target {
   // ---- flight model (the physics step's parts, in their order) ----
   virtual void PhysicsStep();
   void UpdateWheels();
+  // groundVelocity and groundSpin from the body under the wheels (or the gentle contact's).
+  void UpdateGroundMotion(const BodyState& body);
+  // The velocity over the surface under the wheels, in local axes.
+  glm::vec3 SpeedOverGround(const BodyState& body) const;
   void ToggleGear();
   void UpdateReadouts(const BodyState& body);
   void ComputeForces(const BodyState& body);
   void ClampStick();
   void ComputeTorques(const BodyState& body);
+  // While hooked: released at a stop on the wire's ship (or too fast), else pulled towards hookPos.
+  void PullHook(const BodyState& body);
   // The self-levelling error vectors (cross_fu, cross_ur, cross_ff, cross_rr) of the attitude.
   void ComputeLevelling(const glm::vec3& forward, const glm::vec3& right);
   void CompleteGearAnimation();

@@ -134,6 +134,7 @@ void Airplane::OnContactBegin(const Contact& contact) {
   if (gentle) {
     if (!gearDown) return;
     grounded = true;
+    groundBody = contact.otherBody;
     if (!isMenu && knots > kSmokeKnots && tireSmoke && wCollider.empty()) {
       const Transform& t = transform();
       glm::vec3 at = t.position() + tireOffset.y * t.up() + tireOffset.z * t.forward();
@@ -155,10 +156,17 @@ void Airplane::OnContactBegin(const Contact& contact) {
 
 void Airplane::OnContactStay(const Contact& contact) {
   if (isDead) RestOnGround();
-  if (contact.otherCollider && contact.otherCollider->layer() == layer::kGround && gearState == gear_state::kDown) grounded = true;
+  if (!contact.otherCollider || gearState != gear_state::kDown) return;
+  const int surface = contact.otherCollider->layer();
+  if (surface != layer::kGround && surface != layer::kHull) return;  // a deck is ground too
+  grounded = true;
+  groundBody = contact.otherBody;
 }
 
-void Airplane::OnContactEnd(const Contact&) { grounded = false; }
+void Airplane::OnContactEnd(const Contact&) {
+  grounded = false;
+  groundBody = nullptr;
+}
 
 void Airplane::OnTriggerEnter(Collider& other) {
   if (CatchWire(other)) return;

@@ -1,9 +1,11 @@
 // The flight model: one physics step of an aircraft, in this order:
 //   turret targets and clearance; (hangar display stops) a wreck kept out of the ground;
-//   control; dead aircraft lose the controls; wheels (player); gear request; respawn countdown; gun cycle; speed read-outs;
-//   forces; stick clamp; torques; apply (one velocity change in body axes, one torque in world
-//   axes); arrester hook; water crash test; gear animation end; weapons release; vapour trails;
-//   engine pitch.
+//   control; dead aircraft lose the controls; wheels (player); gear request; respawn countdown;
+//   gun cycle; speed read-outs; the motion of the surface under the wheels; forces; stick clamp;
+//   torques; apply (one velocity change in body axes, one torque in world axes); arrester hook;
+//   water crash test; gear animation end; weapons release; vapour trails; engine pitch.
+// The taxiing rules and the hook work relative to the surface below (a carrier's deck under way
+// carries a stopped aircraft along); on static ground that is the aircraft's own velocity.
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -11,6 +13,7 @@
 #include "aircraft/Airplane.h"
 #include "aircraft/GearState.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Material.h"
@@ -63,6 +66,7 @@ void Airplane::PhysicsStep() {
   GunCycle();
   BodyState s = ReadBody();
   UpdateReadouts(s);
+  UpdateGroundMotion(s);
   ComputeForces(s);
   ClampStick();
   ComputeTorques(s);
@@ -78,14 +82,7 @@ void Airplane::PhysicsStep() {
         if (p.y < 0) body_->AddForceAtPosition(0.2f * up * std::clamp(-p.y, 0.0f, 0.5f), p, ForceMode::VelocityChange);
       }
     }
-    if (isHooked) {
-      if (std::fabs(relativeSpeed.z) <= 0.5f || std::fabs(relativeSpeed.z) >= 50) {
-        isHooked = false;
-      } else if (GameObject* hook = Hook.get()) {
-        glm::vec3 p = hook->transform().position();
-        body_->AddForceAtPosition(0.02f * (hookPos - p), p, ForceMode::VelocityChange);
-      }
-    }
+    if (isHooked) PullHook(s);
   }
   WaterCrashTest();
   CompleteGearAnimation();
@@ -135,6 +132,23 @@ void Airplane::UpdateReadouts(const BodyState& s) {
   feet = static_cast<int>(s.position.y * 3.28f);
 }
 
+void Airplane::UpdateGroundMotion(const BodyState& s) {
+  const Rigidbody* surface = groundBody.get();
+  for (auto& w : wCollider) {
+    WheelCollider* c = w.get();
+    WheelHit touch;
+    if (!c || !c->GetGroundHit(touch)) continue;
+    surface = touch.collider ? touch.collider->attachedRigidbody() : nullptr;
+    break;
+  }
+  groundVelocity = surface ? surface->GetPointVelocity(s.position) : glm::vec3(0.0f);
+  groundSpin = surface ? surface->angularVelocity() : glm::vec3(0.0f);
+}
+
+glm::vec3 Airplane::SpeedOverGround(const BodyState& s) const {
+  return glm::inverse(s.rotation) * (s.velocity - groundVelocity);
+}
+
 void Airplane::ComputeForces(const BodyState& s) {
   aeroFactor = Clamp01(aeroF_1 * (relativeSpeed.z - aeroF_2));
   aeroFactorTorq = Clamp01(2 * aeroFactor);
@@ -145,10 +159,11 @@ void Airplane::ComputeForces(const BodyState& s) {
   addForce.z = power * throttle;
   addForce.y += aeroFactor * lift;
   if (gearState == gear_state::kDown && grounded) {
-    addForce.x = -0.9f * relativeSpeed.x;  // no sideways skid
+    const glm::vec3 groundSpeed = SpeedOverGround(s);
+    addForce.x = -0.9f * groundSpeed.x;  // no sideways skid
     if (throttle == 0) {
       addForce.z = -0.05f;  // rolling brake
-      if (std::fabs(relativeSpeed.z) < 0.5f) addForce.z = -relativeSpeed.z;
+      if (std::fabs(groundSpeed.z) < 0.5f) addForce.z = -groundSpeed.z;
     }
   }
   trailStrenth = std::fabs(addForce.y) * 0.6f;
@@ -187,13 +202,28 @@ void Airplane::ComputeTorques(const BodyState& s) {
   addTorq *= aeroFactorTorq;
   addTorq += 0.006f * glm::cross(forward, s.velocity);  // weathervane
   if (grounded) {
-    groundAV = 0.05f * std::clamp(relativeSpeed.z, 0.0f, 10.0f) * joystick.x;
-    addTorq += 5 * (groundAV - s.angularVelocity.y) * kWorldUp;
+    groundAV = 0.05f * std::clamp(SpeedOverGround(s).z, 0.0f, 10.0f) * joystick.x;
+    addTorq += 5 * (groundAV - (s.angularVelocity.y - groundSpin.y)) * kWorldUp;
     addTorq += aeroTaxiLean * throttle * right;
   }
   if (isSeaplane && s.position.y < kSeaLevelBand && !isDead) {
     groundAV = 0.07f * std::clamp(relativeSpeed.z, 0.0f, 10.0f) * joystick.x;
     addTorq += waterFactor * (4.0f * cross_ff + 4.0f * cross_rr + groundAV * (up + forward) - 0.5f * s.angularVelocity);
+  }
+}
+
+void Airplane::PullHook(const BodyState& s) {
+  glm::vec3 shipVelocity(0.0f);
+  if (Collider* wire = hookWire.get()) {
+    hookPos = wire->transform().TransformPoint(hookLocal);
+    if (const Rigidbody* ship = wire->attachedRigidbody()) shipVelocity = ship->GetPointVelocity(s.position);
+  }
+  float along = (glm::inverse(s.rotation) * (s.velocity - shipVelocity)).z;  // m/s over the deck
+  if (std::fabs(along) <= 0.5f || std::fabs(along) >= 50) {
+    isHooked = false;
+  } else if (GameObject* hook = Hook.get()) {
+    glm::vec3 p = hook->transform().position();
+    body_->AddForceAtPosition(0.02f * (hookPos - p), p, ForceMode::VelocityChange);
   }
 }
 

@@ -6,19 +6,44 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/math/Rotation.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace ail {
 
 namespace {
+constexpr glm::vec3 kDown{0, -1, 0};
 constexpr float kProbeRise = 10;       // m above the object where the probe starts
 constexpr float kProbeLength = 5000;   // m
 constexpr uint32_t kProbeMask = layer::Bit(layer::kWater) | layer::Bit(layer::kGround);
+// Decks start lower: an aircraft flying under a bridge measures the water below, not the span.
+constexpr float kDeckProbeRise = 2;    // m
+constexpr float kTriggerPass = 0.01f;  // m into a trigger, where the next cast starts
+constexpr int kTriggersPassed = 4;     // wires and volumes a deck probe looks through
+
+// The first solid hull (a ship's deck, a bridge) below `from`, looking through the triggers on
+// the hull layer (a deck's arrester wires). A cast starting inside a collider does not report it.
+bool ProbeDeck(const PhysicsWorld& world, glm::vec3 from, RaycastHit& hit) {
+  float length = kProbeLength;
+  for (int k = 0; k < kTriggersPassed; ++k) {
+    if (!world.Raycast(from, kDown, length, hit, layer::Bit(layer::kHull))) return false;
+    if (!hit.collider->isTrigger()) return true;
+    from = hit.point + kTriggerPass * kDown;
+    length -= hit.distance + kTriggerPass;
+  }
+  return false;
+}
 }  // namespace
 
 bool ProbeGround(const Engine& engine, const glm::vec3& position, RaycastHit& hit) {
   const PhysicsWorld* world = engine.system<PhysicsWorld>();
-  return world && world->Raycast(position + glm::vec3(0, kProbeRise, 0), {0, -1, 0}, kProbeLength, hit, kProbeMask);
+  if (!world) return false;
+  const bool ground = world->Raycast(position + glm::vec3(0, kProbeRise, 0), kDown, kProbeLength, hit, kProbeMask);
+  RaycastHit deck;
+  if (!ProbeDeck(*world, position + glm::vec3(0, kDeckProbeRise, 0), deck) || (ground && deck.point.y <= hit.point.y))
+    return ground;
+  hit = deck;
+  return true;
 }
 
 void LayShadow(Transform& shadow, const glm::vec3& at, const RaycastHit& hit, const glm::vec3& forward) {

@@ -2,7 +2,8 @@
 // A flat shadow under a moving object: a child of that object that lies on the ground or the sea
 // right below it, turned with it, whatever the parent's attitude. Also the ground probe that the
 // aircraft's clearance and shadow use: a ray straight down from 10 m above, 5000 m long, against
-// water (layer 4) and ground (layer 9).
+// water (layer 4) and ground (layer 9), and one from 2 m above against the hulls (layer 5), so a
+// ship's deck or a bridge counts as the surface below; the higher of the two is the surface.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,7 +15,7 @@ namespace ail {
 
 class Engine;
 
-// Casts the ground probe below `position`; false when there is no water or ground under it.
+// Casts the ground probe below `position`; false when there is no water, ground or hull under it.
 bool ProbeGround(const Engine& engine, const glm::vec3& position, RaycastHit& hit);
 // Lays `shadow` flat at `at` on the probed surface, its up axis along `forward`.
 void LayShadow(Transform& shadow, const glm::vec3& at, const RaycastHit& hit, const glm::vec3& forward);

@@ -1,7 +1,8 @@
 // The hover-capable aircraft's physics step, in this order: (hangar display stops) control; a
-// dead aircraft loses the controls; gear request; 3-step gun cycle; speed read-outs; forces
-// (hover lift or doubled thrust); torques (always self-levelling); apply and arrester hook; below
-// the sea it is dead; gear settles; guns; ordnance; vapour trails; engine pitch.
+// dead aircraft loses the controls; gear request; 3-step gun cycle; speed read-outs and the
+// motion of the surface below; forces (hover lift or doubled thrust); torques (always
+// self-levelling); apply and arrester hook; below the sea it is dead; gear settles; guns;
+// ordnance; vapour trails; engine pitch.
 #include "aircraft/Xwing.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void Xwing::PhysicsStep() {
   bulletCount = bulletCount + 1 == kGunCycle ? 0 : bulletCount + 1;
   const BodyState s = ReadBody();
   UpdateReadouts(s);
+  UpdateGroundMotion(s);
   aeroFactor = std::clamp(aeroF_1 * (relativeSpeed.z - aeroF_2), 0.0f, 1.0f);
   joystick.x = std::clamp(joystick.x, -kStickLimit, kStickLimit);
   joystick.y = std::clamp(joystick.y, -kStickLimit, kStickLimit);
@@ -74,14 +76,7 @@ void Xwing::PhysicsStep() {
     rb->AddRelativeForce(addForce, ForceMode::VelocityChange);
     if (Hovering()) rb->AddForce((aeroPower * throttle - 0.05f * s.velocity.y) * kWorldUp, ForceMode::VelocityChange);
     rb->AddTorque(addTorq * aeroMult * rb->mass(), ForceMode::Force);
-    if (isHooked) {
-      if (std::fabs(relativeSpeed.z) <= 0.5f || std::fabs(relativeSpeed.z) >= 50) {
-        isHooked = false;
-      } else if (GameObject* hook = Hook.get()) {
-        const glm::vec3 p = hook->transform().position();
-        rb->AddForceAtPosition(0.02f * (hookPos - p), p, ForceMode::VelocityChange);
-      }
-    }
+    if (isHooked) PullHook(s);
   }
   if (s.position.y < 0) isDead = true;  // in the sea: no explosion, no water flag
   SettleGear();
@@ -107,7 +102,7 @@ void Xwing::RequestGear() {
   }
 }
 
-void Xwing::ComputeHoverForces(const BodyState&) {
+void Xwing::ComputeHoverForces(const BodyState& s) {
   addForce = -(aeroF_3 * aeroFactor) * relativeSpeed;
   if (Hovering()) {
     addForce.z += joystick.y;
@@ -117,10 +112,11 @@ void Xwing::ComputeHoverForces(const BodyState&) {
   }
   trailStrenth = std::fabs(addForce.y) * 0.6f;
   if (grounded && Hovering()) {
-    addForce.x = -0.9f * relativeSpeed.x;  // no sideways skid
+    const glm::vec3 groundSpeed = SpeedOverGround(s);
+    addForce.x = -0.9f * groundSpeed.x;  // no sideways skid
     if (throttle == 0) {
       addForce.z = -0.05f;  // rolling brake
-      if (std::fabs(relativeSpeed.z) < 0.5f) addForce.z = -relativeSpeed.z;
+      if (std::fabs(groundSpeed.z) < 0.5f) addForce.z = -groundSpeed.z;
     }
   }
 }
@@ -144,8 +140,8 @@ void Xwing::ComputeHoverTorques(const BodyState& s) {
   if (!(Hovering() && !grounded)) addTorq *= Hovering() ? 0.1f : aeroFactor;
   addTorq += 0.006f * glm::cross(forward, s.velocity);  // weathervane
   if (grounded) {
-    addTorq += 0.1f * std::clamp(relativeSpeed.z, 0.0f, 10.0f) * joystick.x * kWorldUp;
-    addTorq -= s.angularVelocity;
+    addTorq += 0.1f * std::clamp(SpeedOverGround(s).z, 0.0f, 10.0f) * joystick.x * kWorldUp;
+    addTorq -= s.angularVelocity - groundSpin;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,56 @@ TEST_F(FieldForces, AHookedLandingStopsOnTheDeckWithTheWireFollowingTheHookTillR
   EXPECT_EQ(caught->target.get(), nullptr) << "the wire is free again";
   EXPECT_NEAR(caught->wire()->positions[1].x, 0, 1e-4f);
   EXPECT_NEAR(caught->wire()->positions[1].z, 0, 1e-4f);
+}
+
+TEST_F(FieldForces, AnAircraftStoppedByAWireStaysOnTheDeckAndMovesWithTheCarrier) {
+  TargetShip* carrier = Ship("Carrier");
+  ASSERT_NE(carrier, nullptr);
+  plane->SetGearDown();
+  Approach(*carrier, 100, 2, 32);
+  bool hooked = false;
+  for (int k = 0; k < 600 && !(hooked && !plane->isHooked); ++k) {
+    Frame();
+    hooked = hooked || plane->isHooked;
+  }
+  ASSERT_TRUE(hooked && !plane->isHooked) << "caught and released";
+  const float stoppedAt = AlongDeck(*carrier);
+  const glm::vec3 shipFrom = carrier->transform().position();
+  for (int k = 0; k < 60 * 30; ++k) Frame();
+  const Transform& ship = carrier->transform();
+  ASSERT_GT(glm::length(ship.position() - shipFrom), 60) << "the carrier steamed on";
+  EXPECT_NEAR(AlongDeck(*carrier), stoppedAt, 3) << "still where it stopped, 60 s later";
+  EXPECT_LT(std::fabs(glm::dot(plane->transform().position() - ship.position(), ship.right())), 14) << "between the deck's edges";
+  EXPECT_GT(plane->transform().position().y, ship.position().y + kDeck - 1) << "on the deck";
+  const glm::vec3 deckVelocity = carrier->body()->GetPointVelocity(plane->transform().position());
+  EXPECT_LT(glm::length(body->velocity() - deckVelocity), 0.3f) << "moving with the ship";
+  EXPECT_TRUE(plane->grounded);
+  EXPECT_FALSE(plane->isDead);
+}
+
+TEST_F(FieldForces, OverTheCarrierTheHeightAndTheShadowAreTheDecks) {
+  TargetShip* carrier = Ship("Carrier");
+  ASSERT_NE(carrier, nullptr);
+  GameObject* shadow = plane->shadow.get();
+  ASSERT_NE(shadow, nullptr);
+  plane->SetGearUp();
+  struct Case {
+    const char* where;
+    float behind, across, up;  // m from the deck's middle, and above the deck
+    bool overDeck;             // else over the sea, y = 0
+  };
+  for (const Case& c : {Case{"over the deck", 0, 0, 30, true}, Case{"low over an arrester wire", 78, 0, 2.5f, true},
+                        Case{"over the sea beside the carrier", 0, 60, 30, false}}) {
+    Approach(*carrier, c.behind, c.up, 0);
+    plane->transform().SetPosition(plane->transform().position() + c.across * carrier->transform().right());
+    Frame();
+    const float surface = c.overDeck ? carrier->transform().position().y + kDeck : 0;
+    // The sea's box is 20 km across, and rays meet so large a box only to within a few metres.
+    const float tolerance = c.overDeck ? 0.3f : 3;
+    EXPECT_NEAR(plane->height, plane->transform().position().y - surface, tolerance) << c.where;
+    EXPECT_NEAR(shadow->transform().position().y, surface, tolerance) << c.where;
+    EXPECT_TRUE(shadow->activeSelf()) << c.where;
+  }
 }
 
 TEST_F(FieldForces, AnAircraftThatMissesEveryWireFliesOn) {
