@@ -6,6 +6,7 @@
 
 #include "aircraft/Airplane.h"
 #include "menu/PageWidgets.h"
+#include "data/FuelClock.h"
 #include "data/GameData.h"
 #include "data/SettingsKeys.h"
 #include "host/Constant.h"
@@ -355,31 +356,10 @@ void MenuControl::UpdateTime() {
 }
 
 void MenuControl::UpdateFuelClock() {
-  if (!GameData::gameSave || GameData::fuelTicks <= 0) return;
-  GAMESAVE& save = *GameData::gameSave;
-  const int64_t now = UtcNowTicks();
-  const int64_t period = GameData::fuelTicks;
-  // A due instant more than one period ahead can only come from a clock that was set back; the
-  // next unit is then one period away, not as far off as the clock was moved.
-  bool changed = false;
-  if (save.fuelTime - now > period) {
-    save.fuelTime = now + period;
-    changed = true;
-  }
-  const int64_t a = now - save.fuelTime;
-  SetText(textTime, FormatHoursOfDay(-a));
-  if (a > 0) {
-    const int64_t n = a / period;
-    // Units beyond the tank are clamped below; capping first keeps years of missed periods in range.
-    save.fuel = static_cast<int32_t>(std::min<int64_t>(int64_t{save.fuel} + n + 1, int64_t{GameData::maxFuel} + 1));
-    save.fuelTime = now + period - (a - n * period);
-    if (save.fuel > GameData::maxFuel) {
-      save.fuel = GameData::maxFuel;
-      save.fuelTime = now + period;
-    }
-    changed = true;
-  }
-  if (changed) GameData::SaveGame();
+  if (!GameData::gameSave) return;
+  const FuelClockReading clock = RunFuelClock(*GameData::gameSave, UtcNowTicks());
+  SetText(textTime, FormatHoursOfDay(-clock.overdue));
+  if (clock.changed) GameData::SaveGame();
 }
 
 void MenuControl::UpdateFade() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/FuelClock.h"
 #include "data/GameData.h"
 #include "data/GameMode.h"
 #include "data/SettingsKeys.h"
@@ -349,19 +350,9 @@ std::string GameControl::DisplayTime(float seconds) {
 void GameControl::UpdateTime() {
   if (!GameData::gameSave) return;
   GAMESAVE& save = *GameData::gameSave;
-  int64_t now = UtcNowTicks();
-  int64_t overdue = now - save.fuelTime;
-  SetText(textTime, FormatHoursOfDay(-overdue));
-  if (overdue > 0 && GameData::fuelTicks > 0) {
-    int64_t units = overdue / GameData::fuelTicks;
-    save.fuel += static_cast<int32_t>(units + 1);
-    save.fuelTime = now + GameData::fuelTicks - (overdue - units * GameData::fuelTicks);
-    if (save.fuel > GameData::maxFuel) {
-      save.fuel = GameData::maxFuel;
-      save.fuelTime = now + GameData::fuelTicks;
-    }
-    GameData::SaveGame();
-  }
+  const FuelClockReading clock = RunFuelClock(save, UtcNowTicks());
+  SetText(textTime, FormatHoursOfDay(-clock.overdue));
+  if (clock.changed) GameData::SaveGame();
   SetText(textFuelDial, "<color=brown><size=80>" + FormatNumber(save.fuel, "#,##0") + "</size></color>/" +
                             FormatNumber(GameData::maxFuel, "#,##0"));
 }
