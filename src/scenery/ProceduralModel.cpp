@@ -41,7 +41,7 @@ bool FieldCodec<ModelShape>::Read(const nlohmann::json& j, ModelShape& out, Fiel
       !Optional(j, "thickness", s.thickness, ctx) || !Optional(j, "sweep", s.sweep, ctx) ||
       !Optional(j, "dihedral", s.dihedral, ctx) || !Optional(j, "mirrored", s.mirrored, ctx))
     return false;
-  static const char* const kKinds[] = {"box", "wedge", "cylinder", "cone", "sphere", "wing"};
+  static const char* const kKinds[] = {"box", "wedge", "cylinder", "cone", "sphere", "wing", "ring"};
   bool known = false;
   for (const char* k : kKinds) known = known || s.kind == k;
   if (!known) {
@@ -71,6 +71,7 @@ void ProceduralModel::OnCreate() {
     else if (s.kind == "cylinder") b.AddCylinder(s.radius, s.height, kSegments, at, s.color);
     else if (s.kind == "cone") b.AddCone(s.radius, s.height, kSegments, at, s.color);
     else if (s.kind == "sphere") b.AddSphere(s.radius, kSegments, kSegments / 2, at, s.color);
+    else if (s.kind == "ring") b.AddRing(s.radius - s.thickness, s.radius, kSegments * 2, at, s.color);
     else b.AddWing({s.root, s.tip, s.span, s.thickness, s.sweep, s.dihedral}, at, s.color, s.mirrored);
   }
   auto* renderer = gameObject().AddComponent<MeshRenderer>();

@@ -8,6 +8,7 @@
 //   {"kind": "box" | "wedge", "size": [x, y, z], "at": [x, y, z], "rot": [x, y, z], "color": [r, g, b]}
 //   {"kind": "cylinder" | "cone", "radius": r, "height": h, ...}   axis along y before "rot"
 //   {"kind": "sphere", "radius": r, "scale": [x, y, z], ...}
+//   {"kind": "ring", "radius": outer r, "thickness": width, ...}   flat in the xz plane, facing up
 //   {"kind": "wing", "root": chord, "tip": chord, "span": m, "thickness": m, "sweep": deg,
 //    "dihedral": deg, "mirrored": true, ...}                       panel out along +x
 #include <glm/vec3.hpp>

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -14,16 +15,19 @@ AIL_REGISTER_COMPONENT(Ripple, Behaviour) {
 
 void Ripple::OnCreate() {
   scale = glm::vec3(0.15f);
+  engine().Destroy(&gameObject(), kLife);
+}
+
+void Ripple::OnSceneStart() {
   GameObject* ring = ripple.get();
   auto* renderer = ring ? ring->GetComponent<MeshRenderer>() : nullptr;
-  if (renderer && renderer->mesh) {
-    // Its own copy: other ripples fade on their own.
-    mesh = std::make_shared<Mesh>(*renderer->mesh);
-    mesh->CompleteAttributes();
-    renderer->mesh = mesh;
-    colors = mesh->colors;
-  }
-  engine().Destroy(&gameObject(), kLife);
+  if (!renderer || !renderer->mesh) return;
+  // Its own copies: other ripples fade on their own.
+  mesh = std::make_shared<Mesh>(*renderer->mesh);
+  mesh->CompleteAttributes();
+  renderer->mesh = mesh;
+  colors = mesh->colors;
+  renderer->InstanceMaterial().blend = BlendMode::Alpha;
 }
 
 void Ripple::OnStep() {

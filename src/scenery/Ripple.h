@@ -1,7 +1,8 @@
 #pragma once
 // An expanding, fading ring where something meets the water: the ring grows by `scale` each
 // physics step while every vertex alpha takes `alpha`, which falls by 5 % a step; the object is
-// gone 2 s after it was made.
+// gone 2 s after it was made. The ring's mesh and material become its own at scene start (its
+// model may be built by a child's creation, after this one's), the material alpha-blended.
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -28,6 +29,7 @@ class Ripple : public Behaviour {
   std::vector<glm::vec4> colors;
 
   void OnCreate() override;
+  void OnSceneStart() override;
   void OnStep() override;
 };
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "content/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Template.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -60,20 +63,23 @@ class Effects : public ::testing::Test {
 };
 
 TEST_F(Effects, ARippleGrowsFadesByFivePercentAStepAndIsGoneAfterTwoSeconds) {
+  content::InstallLoaders(engine.assets(), std::filesystem::path(AILERON_SOURCE_DIR) / "assets");
   GameObject* ring = nullptr;
   Ripple* ripple = nullptr;
   Load([&](Engine& e) {
-    GameObject* o = e.CreateObject("Ripple");
-    o->SetActive(false);  // woken with its fields set, as a template's copy is
-    ring = WithMesh(e, "Ring", Ring(), &o->transform());
-    ripple = o->AddComponent<Ripple>();
-    ripple->ripple = ring;
-    o->SetActive(true);
+    auto tree = e.assets().Get<ObjectTemplate>("Effects/Ripple");
+    ASSERT_TRUE(tree);
+    GameObject* o = e.Instantiate(*tree, {0, 0, 50}, glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(o);
+    ripple = o->GetComponent<Ripple>();
+    ring = ripple->ripple.get();
   });
-  const Mesh& shown = *ring->GetComponent<MeshRenderer>()->mesh;
+  ASSERT_TRUE(ripple && ring);
   Steps(10);
+  auto* renderer = ring->GetComponent<MeshRenderer>();
+  EXPECT_EQ(renderer->material->blend, BlendMode::Alpha) << "a fading ring blends";
   EXPECT_NEAR(ring->transform().localScale().x, 1 + 0.15f * 10, 1e-4f);
-  EXPECT_NEAR(shown.colors.front().a, 2 * std::pow(0.95f, 9.0f), 1e-4f) << "the tenth step set the alpha left by nine";
+  EXPECT_NEAR(renderer->mesh->colors.front().a, 2 * std::pow(0.95f, 9.0f), 1e-4f) << "the tenth step set the alpha left by nine";
   EXPECT_NEAR(ripple->alpha, 2 * std::pow(0.95f, 10.0f), 1e-4f);
   Steps(49);
   EXPECT_TRUE(ring->activeInHierarchy() && !ripple->gameObject().removed()) << "still there after 59 steps";
