@@ -256,8 +256,10 @@ class TemplateParser {
     if (object.contains("components")) {
       const json& list = object["components"];
       if (!list.is_array()) return Fail(Where(index) + ": components: expected a list"), false;
+      // Components a template copy brought may be overridden, each once; the rest are added.
+      std::vector<bool> overridden(tree_.nodes[index].components.size(), false);
       for (const json& c : list)
-        if (!AddComponent(c, index)) return false;
+        if (!AddComponent(c, index, overridden)) return false;
     }
     if (object.contains("children")) {
       const json& list = object["children"];
@@ -322,7 +324,7 @@ class TemplateParser {
       for (auto& item : value) ShiftNodeRefs(item, offset);
   }
 
-  bool AddComponent(const json& c, size_t node) {
+  bool AddComponent(const json& c, size_t node, std::vector<bool>& overridden) {
     // The class is named by "type", or by "component" when the class has a field called "type".
     const char* key = c.is_object() && c.contains("component") ? "component" : "type";
     if (!c.is_object() || !c.contains(key) || !c[key].is_string())
@@ -334,10 +336,13 @@ class TemplateParser {
     fields.erase(key);
     for (const auto& [field, value] : fields.items())
       if (!type->FindField(field)) return Fail(Where(node) + ": " + typeName + " has no field \"" + field + "\""), false;
-    // On a copy of a template, a listed component of a type the copy already has overrides its fields.
+    // On a copy of a template, a listed component overrides the fields of the first component of
+    // its type that the template brought and the list has not overridden yet; two of one type on
+    // one object are two components.
     auto& components = tree_.nodes[node].components;
-    for (size_t k = 0; k < components.size(); ++k) {
-      if (components[k].type != type) continue;
+    for (size_t k = 0; k < overridden.size(); ++k) {
+      if (components[k].type != type || overridden[k]) continue;
+      overridden[k] = true;
       for (const auto& [field, value] : fields.items()) {
         components[k].fields[field] = value;
         holders_[node].push_back({k, field});

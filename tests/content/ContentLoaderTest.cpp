@@ -95,6 +95,28 @@ TEST_F(Content, AFileReachesTheDeepPartsOfACopyByTheirPaths) {
   EXPECT_EQ(root->GetComponent<HookLog>()->other.get(), &wheel->gameObject());
 }
 
+// Two components of one type on one object are two components; on a copy, each listed one
+// overrides one the template brought, in order, and one more is added.
+TEST_F(Content, ComponentsOfOneTypeOnOneObjectStaySeparate) {
+  Write("templates/Pair.json", R"({"objects": [
+    {"name": "Pair", "components": [{"type": "HookLog", "label": "a"}, {"type": "HookLog", "label": "b"}]}]})");
+  Write("templates/Copy.json", R"({"objects": [
+    {"name": "Copy", "template": "Pair",
+     "components": [{"type": "HookLog", "value": 1}, {"type": "HookLog", "value": 2}, {"type": "HookLog", "label": "c"}]}]})");
+  for (const char* name : {"Pair", "Copy"}) {
+    auto tree = engine.assets().Get<ObjectTemplate>(name);
+    ASSERT_NE(tree, nullptr) << engine.assets().lastError();
+    GameObject* o = engine.Instantiate(*tree);
+    std::vector<std::pair<std::string, int>> seen;
+    for (const auto& c : o->components())
+      if (auto* log = dynamic_cast<HookLog*>(c.get())) seen.emplace_back(log->label, log->value);
+    const bool copy = std::string(name) == "Copy";
+    std::vector<std::pair<std::string, int>> expected{{"a", copy ? 1 : 0}, {"b", copy ? 2 : 0}};
+    if (copy) expected.emplace_back("c", 0);
+    EXPECT_EQ(seen, expected) << name;
+  }
+}
+
 std::string Repeat(const std::string& part, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += part;
