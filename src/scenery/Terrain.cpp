@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "data/PhysicsLayers.h"
 #include "platform/core/Engine.h"
@@ -156,23 +157,21 @@ std::shared_ptr<Mesh> Terrain::ChunkMesh(int ci, int cj, int step) const {
   // Skirts: a strip hanging from every edge hides the cracks where a neighbour is drawn at another
   // level of detail. Drawn from both sides (the two windings), they need no outward normal.
   const float drop = 4.0f * relief.cellSize * step;
-  auto skirt = [&](uint32_t first, uint32_t stride, uint32_t count) {
-    for (uint32_t k = 0; k + 1 < count; ++k) {
-      const uint32_t top0 = first + k * stride, top1 = top0 + stride;
-      const glm::vec3 p0 = mesh->positions[top0], p1 = mesh->positions[top1];
-      const auto key0 = static_cast<int>(std::lround((p0.x + half) / relief.cellSize));
-      const auto key1 = static_cast<int>(std::lround((p1.x + half) / relief.cellSize));
-      const auto row0 = static_cast<int>(std::lround((p0.z + half) / relief.cellSize));
-      const auto row1 = static_cast<int>(std::lround((p1.z + half) / relief.cellSize));
-      const uint32_t low0 = vertex(key0, row0, drop), low1 = vertex(key1, row1, drop);
+  const uint32_t h = static_cast<uint32_t>(js.size());
+  // Along an edge: the k-th top vertex is first + k × stride, standing on sample (i, j) of `at(k)`.
+  auto skirt = [&](uint32_t first, uint32_t stride, uint32_t count, auto at) {
+    uint32_t low0 = vertex(at(0).x, at(0).y, drop);
+    for (uint32_t k = 1; k < count; ++k) {
+      const uint32_t top0 = first + (k - 1) * stride, top1 = top0 + stride;
+      const uint32_t low1 = vertex(at(k).x, at(k).y, drop);
       mesh->indices.insert(mesh->indices.end(), {top0, top1, low0, top1, low1, low0, top0, low0, top1, top1, low0, low1});
+      low0 = low1;
     }
   };
-  const uint32_t h = static_cast<uint32_t>(js.size());
-  skirt(0, 1, w);                // first row
-  skirt((h - 1) * w, 1, w);      // last row
-  skirt(0, w, h);                // first column
-  skirt(w - 1, w, h);            // last column
+  skirt(0, 1, w, [&](uint32_t k) { return glm::ivec2(is[k], js.front()); });
+  skirt((h - 1) * w, 1, w, [&](uint32_t k) { return glm::ivec2(is[k], js.back()); });
+  skirt(0, w, h, [&](uint32_t k) { return glm::ivec2(is.front(), js[k]); });
+  skirt(w - 1, w, h, [&](uint32_t k) { return glm::ivec2(is.back(), js[k]); });
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
   return mesh;

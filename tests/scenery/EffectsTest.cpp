@@ -26,6 +26,7 @@
 #include "scenery/RadioImage.h"
 #include "scenery/Ripple.h"
 #include "scenery/Sea.h"
+#include "scenery/Terrain.h"
 #include "scenery/Trees.h"
 
 namespace ail {
@@ -181,6 +182,40 @@ TEST_F(Effects, ARadioIconShowsFourFramesOfThreeStepsInATwelveStepLoop) {
     Steps(1);
     EXPECT_EQ(image->sprite, radio->ui_icon[static_cast<size_t>(frames[k])]) << "step " << k + 1;
   }
+}
+
+TEST_F(Effects, LandChunksDropDetailWithTheirDistanceFromTheCamera) {
+  Terrain* land = nullptr;
+  Load(
+      [&](Engine& e) {
+        GameObject* o = e.CreateObject("Land");
+        o->SetActive(false);
+        land = o->AddComponent<Terrain>();
+        land->relief.samples = 193;  // 7.68 km at 40 m: near, middle and far chunks
+        land->relief.features = {TerrainFeature{.kind = "hill", .radius = 3000, .height = 200}};
+        o->SetActive(true);
+      },
+      {-3700, 400, -3700});
+  Steps(1);
+  size_t nearest = 0, farthest = 0;
+  float nearD = 1e9f, farD = 0;
+  for (Transform* t : land->transform().children()) {
+    auto* r = t->gameObject().GetComponent<MeshRenderer>();
+    if (!r) continue;
+    const glm::vec3 c = r->mesh->bounds.center;
+    const float d = glm::length(glm::vec2(c.x + 3700, c.z + 3700));
+    if (d < nearD) nearD = d, nearest = r->mesh->triangleCount();
+    if (d > farD) farD = d, farthest = r->mesh->triangleCount();
+  }
+  ASSERT_GT(nearest, 0u);
+  EXPECT_GT(nearest, 8 * farthest) << "every sample near, every fourth far";
+  camera->transform().SetPosition({3700, 400, 3700});
+  Steps(1);
+  size_t corner = 0;
+  for (Transform* t : land->transform().children())
+    if (auto* r = t->gameObject().GetComponent<MeshRenderer>(); r && r->mesh->bounds.center.x > 3000 && r->mesh->bounds.center.z > 3000)
+      corner = r->mesh->triangleCount();
+  EXPECT_EQ(corner, nearest) << "the far corner in full detail once the camera is over it";
 }
 
 }  // namespace
