@@ -131,16 +131,19 @@ struct GlBackend::Impl {
   std::function<glm::ivec2()> drawableSize;
   uint64_t frame = 1;
   bool gles = false;
-  gl::GlProgram sky, overlay;
+  gl::GlProgram overlay;
   std::array<std::unique_ptr<MeshVariant>, kVariantCount> variants;
   std::array<bool, kVariantCount> broken{};  // variants that did not build: their draws are skipped
   MeshVariant* current = nullptr;            // the variant in use, null after another program
   CameraUniforms camera;
   uint64_t cameraSerial = 0;
-  struct SkyUniforms {
-    GLint inverseViewProjection, cameraPosition, mode, zenith, horizon, ground, cubeMap, sunDirection, sunColor,
-        globalColor, fogColor, fogMap, hasFogMap;
-  } su{};
+  // The sky's program in four variants: a gradient or a cube map, with or without a fog map.
+  struct SkyVariant {
+    gl::GlProgram program;
+    GLint inverseViewProjection, cameraPosition, zenith, horizon, ground, sunDirection, sunColor, globalColor,
+        fogColor;
+  };
+  std::array<SkyVariant, 4> skies;
   GLint overlayScreen = -1, overlayTexture = -1;
 
   std::unordered_map<uint64_t, GpuMesh> meshes;
@@ -228,15 +231,23 @@ MeshVariant* GlBackend::Impl::Select(int key) {
 }
 
 void GlBackend::Impl::LookUpUniforms() {
-  su = {sky.Location("u_inverseViewProjection"), sky.Location("u_cameraPosition"), sky.Location("u_mode"),
-        sky.Location("u_zenith"), sky.Location("u_horizon"), sky.Location("u_ground"), sky.Location("u_cubeMap"),
-        sky.Location("u_sunDirection"), sky.Location("u_sunColor"), sky.Location("u_globalColor"),
-        sky.Location("u_fogColor"), sky.Location("u_fogMap"), sky.Location("u_hasFogMap")};
+  for (SkyVariant& v : skies) {
+    const gl::GlProgram& p = v.program;
+    v.inverseViewProjection = p.Location("u_inverseViewProjection");
+    v.cameraPosition = p.Location("u_cameraPosition");
+    v.zenith = p.Location("u_zenith");
+    v.horizon = p.Location("u_horizon");
+    v.ground = p.Location("u_ground");
+    v.sunDirection = p.Location("u_sunDirection");
+    v.sunColor = p.Location("u_sunColor");
+    v.globalColor = p.Location("u_globalColor");
+    v.fogColor = p.Location("u_fogColor");
+    p.Use();
+    glUniform1i(p.Location("u_cubeMap"), 2);
+    glUniform1i(p.Location("u_fogMap"), 3);
+  }
   overlayScreen = overlay.Location("u_screen");
   overlayTexture = overlay.Location("u_texture");
-  sky.Use();
-  glUniform1i(su.cubeMap, 2);
-  glUniform1i(su.fogMap, 3);
   overlay.Use();
   glUniform1i(overlayTexture, 0);
 }
@@ -409,8 +420,14 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawabl
   s.gles = gles;
   // The plainest and the richest mesh variants are built now, so faulty sources show at start.
   const int richest = VariantKey(ShaderKind::Water, FogMode::ExponentialSquared, true, true, true, true);
-  if (!s.Variant(0, error) || !s.Variant(richest, error) || !s.sky.Build(gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
-      !s.overlay.Build(gl::kOverlayVertex, gl::kOverlayFragment, gles, error)) {
+  bool built = s.Variant(0, error) && s.Variant(richest, error) &&
+               s.overlay.Build(gl::kOverlayVertex, gl::kOverlayFragment, gles, error);
+  for (int k = 0; built && k < 4; ++k) {
+    const char* defines[] = {"#define SKY_CUBE 0\n#define FOG_MAP 0\n", "#define SKY_CUBE 1\n#define FOG_MAP 0\n",
+                             "#define SKY_CUBE 0\n#define FOG_MAP 1\n", "#define SKY_CUBE 1\n#define FOG_MAP 1\n"};
+    built = s.skies[static_cast<size_t>(k)].program.Build(gl::kSkyVertex, gl::kSkyFragment, gles, error, defines[k]);
+  }
+  if (!built) {
     error = "shaders do not build: " + error;
     return nullptr;
   }
@@ -523,12 +540,12 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   Impl& s = *impl_;
   const SceneEnvironment& env = *frame.environment;
   const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
-  s.sky.Use();
-  const auto& su = s.su;
+  const bool fogMap = env.GetGlobalCubeMap("FogMap") != nullptr;
+  const auto& su = s.skies[(env.sky.mode == SkyMode::CubeMap && cube ? 1u : 0u) | (fogMap ? 2u : 0u)];
+  su.program.Use();
   const glm::mat4 inverse = glm::inverse(view.viewProjection);
   glUniformMatrix4fv(su.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3fv(su.cameraPosition, 1, glm::value_ptr(view.position));
-  glUniform1i(su.mode, env.sky.mode == SkyMode::CubeMap && cube ? 2 : 1);
   glUniform3fv(su.zenith, 1, glm::value_ptr(glm::vec3(env.sky.zenith)));
   glUniform3fv(su.horizon, 1, glm::value_ptr(glm::vec3(env.sky.horizon)));
   glUniform3fv(su.ground, 1, glm::value_ptr(glm::vec3(env.sky.ground)));
@@ -536,7 +553,6 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glUniform3fv(su.sunColor, 1, glm::value_ptr(glm::vec3(frame.sun.color)));
   glUniform4fv(su.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
   glUniform3fv(su.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
-  glUniform1i(su.hasFogMap, env.GetGlobalCubeMap("FogMap") ? 1 : 0);
   // At the far plane behind everything drawn so far: the depth test leaves only the open sky.
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

@@ -162,7 +162,6 @@ void main() {
 const char* const kSkyFragment = R"(
 in vec3 v_far;
 uniform vec3 u_cameraPosition;
-uniform int u_mode;  // 1 gradient, 2 cube map
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
@@ -172,21 +171,24 @@ uniform vec3 u_sunColor;
 uniform vec4 u_globalColor;
 uniform vec3 u_fogColor;
 uniform samplerCube u_fogMap;
-uniform int u_hasFogMap;
 out vec4 o_color;
+// Variants: SKY_CUBE (the cube map, else the gradient with the sun) and FOG_MAP.
 void main() {
   vec3 dir = normalize(v_far - u_cameraPosition);
-  vec3 c;
-  if (u_mode == 2) {
-    c = texture(u_cubeMap, dir).rgb;
-  } else {
-    c = dir.y >= 0.0 ? mix(u_horizon, u_zenith, pow(dir.y, 0.55)) : mix(u_horizon, u_ground, pow(-dir.y, 0.35));
-    float sun = max(dot(dir, -u_sunDirection), 0.0);
-    c += u_sunColor * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.12);
-  }
+#if SKY_CUBE
+  vec3 c = texture(u_cubeMap, dir).rgb;
+#else
+  vec3 c = dir.y >= 0.0 ? mix(u_horizon, u_zenith, pow(dir.y, 0.55)) : mix(u_horizon, u_ground, pow(-dir.y, 0.35));
+  float sun = max(dot(dir, -u_sunDirection), 0.0);
+  c += u_sunColor * (pow(sun, 900.0) * 1.5 + pow(sun, 12.0) * 0.12);
+#endif
   // Below and just above the horizon the sky is the haze that the far ground fades into, so the
   // ground's end (or the far plane's cut through it) meets the sky without a band.
-  vec3 haze = u_hasFogMap == 1 ? texture(u_fogMap, dir).rgb : u_fogColor;
+#if FOG_MAP
+  vec3 haze = texture(u_fogMap, dir).rgb;
+#else
+  vec3 haze = u_fogColor;
+#endif
   c = mix(haze, c, smoothstep(0.0, 0.08, dir.y));
   o_color = vec4(c * u_globalColor.rgb, 1.0);
 }
