@@ -33,21 +33,26 @@ constexpr float kRotateSpeed = 36;     // m/s: lift the nose on the take-off rol
 constexpr float kGearUpHeight = 40;
 constexpr int kGearWait = 45;          // frames: the gear moves before it is asked again
 // Turning back at the combat area's edge: begun heading straight out, the turn carries the
-// aircraft on by some 6.5 s of its flight (850 m at 130 m/s); the turn back begins with that
-// and some to spare.
+// aircraft on by some 850 m (6.5 s of flight at 130 m/s, 11 s at 75 m/s for a weak aircraft that
+// turns more slowly); the turn back begins with room for that and some to spare.
 constexpr float kEdgeRoom = 600;       // m kept to the edge beyond the turn's own
-constexpr float kTurnBackSeconds = 8;  // s of flight at the present speed added to that
+constexpr float kTurnRoom = 1000;      // m the turn takes at least
+constexpr float kTurnBackSeconds = 8;  // s of flight at the present speed it takes, if more
 constexpr float kBackInside = 0.5f;    // radians off the way to the middle where the turn back ends
 // Patrolling (free flight).
 constexpr float kPatrolShare = 0.6f;   // of the area's half-widths: the circuit's corners
 constexpr float kPatrolHalf = 2000;    // m: the circuit's half-width round the start without an area
 constexpr float kPatrolReach = 800;    // m from a corner where the next leg begins
 constexpr float kPatrolHeight = 300;   // m above the highest land ahead
-constexpr float kLookAhead[] = {0, 2.5f, 5, 7.5f, 10};  // s ahead along the track where the land is read
+// s ahead along the track where the land is read, close enough together to catch a steep peak
+constexpr float kLookAhead[] = {0, 1.25f, 2.5f, 3.75f, 5, 6.25f, 7.5f, 8.75f, 10};
 // Air combat.
 constexpr float kPursuitFloor = 100;   // m of clearance over the land ahead that a chase keeps
 constexpr float kPullUpPitch = 20;
-constexpr float kPullUpTurn = 0.3f;    // of the turn's stick kept while pulling up
+constexpr float kPullUpTurn = 0.5f;    // sideways stick at most while pulling up
+constexpr float kSideLook = 6;         // s of flight ahead, 40 degrees either side, where the lower land is sought
+constexpr float kSideAngle = 0.7f;     // radians
+constexpr float kLevelEnough = 20;     // m between the two sides that count as the same
 // Attacking.
 constexpr float kAttackHeight = 220;   // m above a ground target before the dive
 constexpr float kDiveRange = 1100;     // m: the dive begins inside this, with the target ahead
@@ -162,10 +167,12 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
   if (area && !f.onGround) KeepInside(f, *area, c);
   else turningBack_ = false;
   // No target is worth the ground: a chase down a hillside or after a low enemy pulls up in time,
-  // and so does a turn back from the edge (a hard turn sinks).
+  // and a climb that a weak aircraft cannot make over a ridge turns towards the lower land (a turn
+  // back from the edge comes round that way too). A hard turn sinks: the turn eases.
   if (keepClear && !f.onGround && Clearance(f, ground) < kPursuitFloor) {
     c.stick.y = HoldPitch(f, kPullUpPitch);
-    c.stick.x *= kPullUpTurn;
+    const float away = TowardsLowerLand(f, ground);
+    c.stick.x = away != 0 || !turningBack_ ? away : std::clamp(c.stick.x, -kPullUpTurn, kPullUpTurn);
   }
 
   // The gear goes up once clear of the ground, except on the way down to a runway.
@@ -186,7 +193,7 @@ void Pilot::KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c) {
   const glm::vec2 from = glm::vec2(f.position.x, f.position.z) - area.centre;
   const glm::vec2 room = area.half - glm::abs(from);
   const glm::vec2 going{f.velocity.x, f.velocity.z};
-  const float margin = kEdgeRoom + kTurnBackSeconds * glm::length(going);
+  const float margin = kEdgeRoom + std::max(kTurnRoom, kTurnBackSeconds * glm::length(going));
   const bool outward = (room.x < margin && from.x * going.x > 0) || (room.y < margin && from.y * going.y > 0);
   const float home = std::atan2(-from.x, -from.y);
   if (outward) turningBack_ = true;
@@ -204,6 +211,17 @@ float Pilot::Clearance(const Flight& f, const GroundHeight& ground) {
     lowest = std::min(lowest, at.y - ground(at));
   }
   return lowest;
+}
+
+float Pilot::TowardsLowerLand(const Flight& f, const GroundHeight& ground) {
+  const float reach = std::max(f.speed, kRotateSpeed) * kSideLook;
+  auto land = [&](float side) {
+    const float h = f.heading + side;
+    return ground(f.position + reach * glm::vec3(std::sin(h), 0, std::cos(h)));
+  };
+  const float left = land(-kSideAngle), right = land(kSideAngle);
+  if (std::fabs(left - right) < kLevelEnough) return 0;
+  return right < left ? kPullUpTurn : -kPullUpTurn;
 }
 
 float Pilot::TurnTo(const Flight& f, float heading, float maxStick) {

@@ -60,6 +60,8 @@ class Pilot {
               HandsCommand& c);
   void KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c);
   static float Clearance(const Flight& f, const GroundHeight& ground);
+  // Sideways stick towards the lower land ahead, none when both sides are alike.
+  static float TowardsLowerLand(const Flight& f, const GroundHeight& ground);
 
   // Sideways stick towards a heading (radians), at most `maxStick` of its travel.
   static float TurnTo(const Flight& f, float heading, float maxStick = 1.0f);
