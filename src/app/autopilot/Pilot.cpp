@@ -33,11 +33,10 @@ constexpr float kRotateSpeed = 36;     // m/s: lift the nose on the take-off rol
 constexpr float kGearUpHeight = 40;
 constexpr int kGearWait = 45;          // frames: the gear moves before it is asked again
 // Turning back at the combat area's edge: begun heading straight out, the turn carries the
-// aircraft on by some 850 m (6.5 s of flight at 130 m/s, 11 s at 75 m/s for a weak aircraft that
-// turns more slowly); the turn back begins with room for that and some to spare.
+// aircraft on by some 6.5 s of its flight (850 m at 130 m/s); the turn back begins with room for
+// that and some to spare.
 constexpr float kEdgeRoom = 600;       // m kept to the edge beyond the turn's own
-constexpr float kTurnRoom = 1000;      // m the turn takes at least
-constexpr float kTurnBackSeconds = 8;  // s of flight at the present speed it takes, if more
+constexpr float kTurnBackSeconds = 8;  // s of flight at the present speed the turn takes
 constexpr float kBackInside = 0.5f;    // radians off the way to the middle where the turn back ends
 // Patrolling (free flight).
 constexpr float kPatrolShare = 0.6f;   // of the area's half-widths: the circuit's corners
@@ -193,7 +192,7 @@ void Pilot::KeepInside(const Flight& f, const PlayArea& area, HandsCommand& c) {
   const glm::vec2 from = glm::vec2(f.position.x, f.position.z) - area.centre;
   const glm::vec2 room = area.half - glm::abs(from);
   const glm::vec2 going{f.velocity.x, f.velocity.z};
-  const float margin = kEdgeRoom + std::max(kTurnRoom, kTurnBackSeconds * glm::length(going));
+  const float margin = kEdgeRoom + kTurnBackSeconds * glm::length(going);
   const bool outward = (room.x < margin && from.x * going.x > 0) || (room.y < margin && from.y * going.y > 0);
   const float home = std::atan2(-from.x, -from.y);
   if (outward) turningBack_ = true;
