@@ -162,7 +162,9 @@ void Airplane::ComputeForces(const BodyState& s) {
     const glm::vec3 groundSpeed = SpeedOverGround(s);
     addForce.x = -0.9f * groundSpeed.x;  // no sideways skid
     if (throttle == 0) {
-      addForce.z = -0.05f;  // rolling brake
+      // Rolling brake, against the roll: rolling backwards (a deck that speeds up under the
+      // aircraft) it must slow the roll, not speed it up towards the stern.
+      addForce.z = std::copysign(0.05f, -groundSpeed.z);
       if (std::fabs(groundSpeed.z) < 0.5f) addForce.z = -groundSpeed.z;
     }
   }

@@ -115,7 +115,7 @@ void Xwing::ComputeHoverForces(const BodyState& s) {
     const glm::vec3 groundSpeed = SpeedOverGround(s);
     addForce.x = -0.9f * groundSpeed.x;  // no sideways skid
     if (throttle == 0) {
-      addForce.z = -0.05f;  // rolling brake
+      addForce.z = std::copysign(0.05f, -groundSpeed.z);  // rolling brake, against the roll
       if (std::fabs(groundSpeed.z) < 0.5f) addForce.z = -groundSpeed.z;
     }
   }

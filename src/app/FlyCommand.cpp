@@ -63,6 +63,8 @@ std::optional<FlyOptions> TakeFlyOptions(std::vector<std::string>& args, std::st
     const std::string& a = args[i];
     if (a == "--air") {
       fly.air = true;
+    } else if (a == "--deck") {
+      fly.deck = true;
     } else if (a == "--fly" || a == "--controls" || a == "--telemetry") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = a + (a == "--fly" ? " needs an aircraft number or name" : " needs a path");
@@ -77,7 +79,11 @@ std::optional<FlyOptions> TakeFlyOptions(std::vector<std::string>& args, std::st
   }
   if (!flying) {
     // Without --fly, --telemetry is the mission's (TakeMissionOption).
-    if (fly.air || fly.controls) error = "--air and --controls go with --fly";
+    if (fly.air || fly.deck || fly.controls) error = "--air, --deck and --controls go with --fly";
+    return std::nullopt;
+  }
+  if (fly.air && fly.deck) {
+    error = "--air and --deck are two different starts: give one";
     return std::nullopt;
   }
   args = std::move(rest);
@@ -87,6 +93,7 @@ std::optional<FlyOptions> TakeFlyOptions(std::vector<std::string>& args, std::st
 const char* FlyUsageText() {
   return "  --fly PLANE             fly aircraft PLANE (0..13 or its name) on the test field\n"
          "  --air                   with --fly: start in the air\n"
+         "  --deck                  with --fly: start parked on the carrier's deck, under way\n"
          "  --controls FILE         with --fly --headless: the controls, one line per change\n"
          "  --telemetry FILE        with --fly: write one CSV line per physics step\n";
 }
@@ -115,7 +122,7 @@ int RunFly(const Options& options, const FlyOptions& fly) {
 
   FlightSession flight(engine);
   if (!FlightSession::RegisterField(engine, content::FindAssetsRoot(options.assets), error) ||
-      !flight.Start(number, fly.air, error))
+      !flight.Start(number, fly.air, error) || (fly.deck && !flight.ParkOnDeck(error)))
     return Fail(1, error);
   Airplane* plane = flight.plane();
   GameControl* gc = flight.control();

@@ -13,11 +13,12 @@ namespace ail::app {
 struct FlyOptions {
   std::string plane;                     // --fly PLANE: 0..13 or the aircraft's name
   bool air = false;                      // --air: start in the air
+  bool deck = false;                     // --deck: start parked on the carrier's deck
   std::optional<std::string> controls;   // --controls FILE (headless)
   std::optional<std::string> telemetry;  // --telemetry FILE
 };
 
-// Takes --fly, --air, --controls and --telemetry (with their values) out of `args`, leaving the
+// Takes --fly, --air, --deck, --controls and --telemetry (with their values) out of `args`, leaving the
 // rest for ParseOptions. nullopt without --fly; on a mistake nullopt with `error` set.
 std::optional<FlyOptions> TakeFlyOptions(std::vector<std::string>& args, std::string& error);
 const char* FlyUsageText();

@@ -78,6 +78,7 @@ TEST_F(FlightModelTest, OnTheGroundAtIdleTheRollBrakesThenStopsDead) {
       {{0, 0, 0.6f}, {0, 0, -0.05f}},
       {{0, 0, 0.4f}, {0, 0, -0.4f}},
       {{0, 0, -0.3f}, {0, 0, 0.3f}},
+      {{0, 0, -2}, {0, 0, 0.05f}},  // rolling backwards, the brake still slows the roll
       {{2, 0, 10}, {-1.8f, 0, -0.05f}},  // 90 % of the skid goes
   };
   for (const Case& c : cases) {

@@ -46,6 +46,21 @@ class FieldForces : public FieldFixture {
   float AlongDeck(const TargetShip& carrier) const {
     return glm::dot(plane->transform().position() - carrier.transform().position(), carrier.transform().forward());
   }
+  // A stopped aircraft stays where it is on the deck for 60 s while the carrier steams on.
+  void ExpectStaysOnDeck(TargetShip& carrier) {
+    const float stoppedAt = AlongDeck(carrier);
+    const glm::vec3 shipFrom = carrier.transform().position();
+    for (int k = 0; k < 60 * 30; ++k) Frame();
+    const Transform& ship = carrier.transform();
+    ASSERT_GT(glm::length(ship.position() - shipFrom), 60) << "the carrier steamed on";
+    EXPECT_NEAR(AlongDeck(carrier), stoppedAt, 3) << "still where it stopped, 60 s later";
+    EXPECT_LT(std::fabs(glm::dot(plane->transform().position() - ship.position(), ship.right())), 14) << "between the deck's edges";
+    EXPECT_GT(plane->transform().position().y, ship.position().y + kDeck - 1) << "on the deck";
+    const glm::vec3 deckVelocity = carrier.body()->GetPointVelocity(plane->transform().position());
+    EXPECT_LT(glm::length(body->velocity() - deckVelocity), 0.3f) << "moving with the ship";
+    EXPECT_TRUE(plane->grounded);
+    EXPECT_FALSE(plane->isDead);
+  }
   std::vector<Cable*> Wires(TargetShip& carrier) {
     std::vector<Cable*> wires;
     carrier.gameObject().GetComponentsInChildren(wires);
@@ -102,18 +117,16 @@ TEST_F(FieldForces, AnAircraftStoppedByAWireStaysOnTheDeckAndMovesWithTheCarrier
     hooked = hooked || plane->isHooked;
   }
   ASSERT_TRUE(hooked && !plane->isHooked) << "caught and released";
-  const float stoppedAt = AlongDeck(*carrier);
-  const glm::vec3 shipFrom = carrier->transform().position();
-  for (int k = 0; k < 60 * 30; ++k) Frame();
-  const Transform& ship = carrier->transform();
-  ASSERT_GT(glm::length(ship.position() - shipFrom), 60) << "the carrier steamed on";
-  EXPECT_NEAR(AlongDeck(*carrier), stoppedAt, 3) << "still where it stopped, 60 s later";
-  EXPECT_LT(std::fabs(glm::dot(plane->transform().position() - ship.position(), ship.right())), 14) << "between the deck's edges";
-  EXPECT_GT(plane->transform().position().y, ship.position().y + kDeck - 1) << "on the deck";
-  const glm::vec3 deckVelocity = carrier->body()->GetPointVelocity(plane->transform().position());
-  EXPECT_LT(glm::length(body->velocity() - deckVelocity), 0.3f) << "moving with the ship";
-  EXPECT_TRUE(plane->grounded);
-  EXPECT_FALSE(plane->isDead);
+  ExpectStaysOnDeck(*carrier);
+}
+
+TEST_F(FieldForces, AnAircraftParkedOnTheDeckStaysThereAndMovesWithTheCarrier) {
+  TargetShip* carrier = Ship("Carrier");
+  ASSERT_NE(carrier, nullptr);
+  std::string error;
+  ASSERT_TRUE(session.ParkOnDeck(error)) << error;
+  for (int k = 0; k < 30; ++k) Frame();  // settled on its wheels
+  ExpectStaysOnDeck(*carrier);
 }
 
 TEST_F(FieldForces, OverTheCarrierTheHeightAndTheShadowAreTheDecks) {

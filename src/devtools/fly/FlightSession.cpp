@@ -152,6 +152,31 @@ bool FlightSession::Start(int planeNumber, bool inAir, std::string& error) {
   return true;
 }
 
+bool FlightSession::ParkOnDeck(std::string& error) {
+  Airplane* plane = plane_.get();
+  GameObject* ship = engine_.Find(kCarrier);
+  Rigidbody* shipBody = ship ? ship->GetComponent<Rigidbody>() : nullptr;
+  const PhysicsWorld* world = engine_.system<PhysicsWorld>();
+  if (!plane || !shipBody || !world) {
+    error = std::string("the test field has no \"") + kCarrier + "\" to park on";
+    return false;
+  }
+  engine_.Step();  // the ship's scene start: under way, its deck on the hull layer
+  const Transform& t = ship->transform();
+  const glm::vec3 spot = t.position() - kDeckSpot * t.forward();
+  constexpr float kLookDown = 100;  // m above the spot the deck is looked for from
+  RaycastHit deck;
+  if (!world->Raycast(spot + glm::vec3(0, kLookDown, 0), {0, -1, 0}, 2 * kLookDown, deck, layer::Bit(layer::kHull))) {
+    error = std::string("no deck under \"") + kCarrier + "\"'s parking spot";
+    return false;
+  }
+  const glm::vec3& g = plane->GroundOffset;
+  plane->transform().SetPositionAndRotation({spot.x, deck.point.y + g.y, spot.z}, t.rotation() * Euler({g.x, 0, 0}));
+  plane->SetGearDown();
+  if (Rigidbody* body = plane->body()) body->SetVelocity(shipBody->GetPointVelocity(spot));
+  return true;
+}
+
 Airplane* FlightSession::plane() const { return plane_.get(); }
 GameControl* FlightSession::control() const { return control_.get(); }
 

@@ -35,6 +35,9 @@ class FlightSession {
   static constexpr float kChannelEndX = 1000;
   static constexpr float kChannelZ = 2075;
   static constexpr float kSeaBed = -10;
+  // The field's carrier under way, and where ParkOnDeck leaves the aircraft: metres aft of its middle.
+  static constexpr const char* kCarrier = "Carrier";
+  static constexpr float kDeckSpot = 30;
 
   explicit FlightSession(Engine& engine) : engine_(engine) {}
 
@@ -48,6 +51,11 @@ class FlightSession {
   // The engine must list the field scene (RegisterField). Adds a physics world when it has none, loads the
   // field and places aircraft `planeNumber` (catalogue number 0..13). False with `error` set.
   bool Start(int planeNumber, bool inAir, std::string& error);
+
+  // After Start: steps once (the ship gets under way), then moves the aircraft onto the carrier's
+  // deck, gear down, facing the bow and moving with the ship. False with `error` set when the
+  // field has no carrier.
+  bool ParkOnDeck(std::string& error);
 
   // The touch controls for the coming step: stick, throttle slider and the buttons.
   void Apply(const ControlFrame& frame);
