@@ -120,14 +120,23 @@ TEST_F(FieldForces, AnAircraftStoppedByAWireStaysOnTheDeckAndMovesWithTheCarrier
   ExpectStaysOnDeck(*carrier);
 }
 
-TEST_F(FieldForces, AnAircraftParkedOnTheDeckStaysThereAndMovesWithTheCarrier) {
+// Parked as --deck starts a flight: aircraft on wheel suspension (a tail wheel, a nose wheel) and
+// the Hornet, which stands on its gear collider.
+class ParkedOnDeck : public FieldForces, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { Place(GetParam(), true, 1); }
+};
+
+TEST_P(ParkedOnDeck, StaysWhereItWasParkedAndMovesWithTheCarrier) {
   TargetShip* carrier = Ship("Carrier");
   ASSERT_NE(carrier, nullptr);
   std::string error;
   ASSERT_TRUE(session.ParkOnDeck(error)) << error;
-  for (int k = 0; k < 30; ++k) Frame();  // settled on its wheels
+  for (int k = 0; k < 30; ++k) Frame();  // settled on its gear
   ExpectStaysOnDeck(*carrier);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aircraft, ParkedOnDeck, ::testing::Values(0, 4, 8, 13));
 
 TEST_F(FieldForces, OverTheCarrierTheHeightAndTheShadowAreTheDecks) {
   TargetShip* carrier = Ship("Carrier");
