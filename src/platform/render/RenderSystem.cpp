@@ -95,7 +95,11 @@ void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTi
   drawOrder_.clear();
   for (Camera* c : cameras_)
     if (c->enabled) drawOrder_.push_back(c);
-  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // By depth, ties in order of registration: an insertion sort, as there are few cameras and
+  // stable_sort would take a buffer every frame.
+  for (size_t i = 1; i < drawOrder_.size(); ++i)
+    for (size_t j = i; j > 0 && drawOrder_[j - 1]->depth > drawOrder_[j]->depth; --j)
+      std::swap(drawOrder_[j - 1], drawOrder_[j]);
   for (Camera* c : drawOrder_) {
     c->pixelWidth = size.x;
     c->pixelHeight = size.y;
