@@ -23,8 +23,7 @@ constexpr int kTriggersPassed = 4;     // wires and volumes a deck probe looks t
 
 // The first solid hull (a ship's deck, a bridge) below `from`, looking through the triggers on
 // the hull layer (a deck's arrester wires). A cast starting inside a collider does not report it.
-bool ProbeDeck(const PhysicsWorld& world, glm::vec3 from, RaycastHit& hit) {
-  float length = kProbeLength;
+bool ProbeDeck(const PhysicsWorld& world, glm::vec3 from, float length, RaycastHit& hit) {
   for (int k = 0; k < kTriggersPassed; ++k) {
     if (!world.Raycast(from, kDown, length, hit, layer::Bit(layer::kHull))) return false;
     if (!hit.collider->isTrigger()) return true;
@@ -39,9 +38,11 @@ bool ProbeGround(const Engine& engine, const glm::vec3& position, RaycastHit& hi
   const PhysicsWorld* world = engine.system<PhysicsWorld>();
   if (!world) return false;
   const bool ground = world->Raycast(position + glm::vec3(0, kProbeRise, 0), kDown, kProbeLength, hit, kProbeMask);
+  // A hull below the ground or the sea (a sunken wreck) is no surface: look no further down.
+  const glm::vec3 from = position + glm::vec3(0, kDeckProbeRise, 0);
+  const float length = ground ? from.y - hit.point.y : kProbeLength;
   RaycastHit deck;
-  if (!ProbeDeck(*world, position + glm::vec3(0, kDeckProbeRise, 0), deck) || (ground && deck.point.y <= hit.point.y))
-    return ground;
+  if (length <= 0 || !ProbeDeck(*world, from, length, deck)) return ground;
   hit = deck;
   return true;
 }
