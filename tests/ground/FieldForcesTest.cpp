@@ -163,6 +163,23 @@ TEST_F(FieldForces, OverTheCarrierTheHeightAndTheShadowAreTheDecks) {
   }
 }
 
+TEST_F(FieldForces, OverARoadBridgeTheHeightIsTheDecksAndUnderItTheWaters) {
+  GameObject* bridge = engine.Find("RoadBridge");
+  ASSERT_NE(bridge, nullptr);
+  const glm::vec3 middle = bridge->transform().position();  // on the deck, over the channel
+  plane->SetGearUp();
+  struct Case {
+    const char* where;
+    float y, surface;
+  };
+  for (const Case& c : {Case{"over the bridge", middle.y + 15, middle.y}, Case{"under its span", 6, 0}}) {
+    plane->transform().SetPositionAndRotation({middle.x, c.y, middle.z}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    body->SetVelocity({0, 0, 0});
+    Frame();
+    EXPECT_NEAR(plane->height, c.y - c.surface, 0.3f) << c.where;
+  }
+}
+
 TEST_F(FieldForces, AnAircraftThatMissesEveryWireFliesOn) {
   TargetShip* carrier = Ship("Carrier");
   ASSERT_NE(carrier, nullptr);
