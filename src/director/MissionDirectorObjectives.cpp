@@ -209,7 +209,7 @@ void MissionDirector::EnterType(Objective& o, int index) {
       SpawnWave(o);
       break;
     case ot::kHold:
-      GameControl::ShowText(gc.textObjective, Text(kHoldLine));
+      objectiveLine(kHoldLine);  // an authored line where the hold is free flight, not a stand
       break;
     case ot::kBattleStart:
       GameControl::ShowText(gc.textObjective, Text(kStandBy));

@@ -311,7 +311,7 @@ def free_flight(t):
         "components": [{"type": "Mission", "texts": f"Missions/{name}_en", "objectives": [
             {"type": 100, "initTrans": {"ref": f"{name}/Theatre/RunwayStart"}, "initVel": [0, 0, 0],
              "throttle": 0, "gearState": 2, "countdown": 90},
-            {"type": 8},
+            {"type": 8, "msgs": [""]},  # its objective line comes from the text file
         ]}],
         "children": [{"name": "Theatre", "template": f"Theatres/{t['name']}"}],
     }]}
@@ -330,8 +330,8 @@ def main():
             write(os.path.join(TEMPLATES, "Skies", t["name"] + v + ".json"), sky(t["name"] + v, *s))
         write(os.path.join(TEMPLATES, "Missions", "Free" + t["name"] + ".json"), free_flight(t))
         en, zh = t["title"]
-        texts = {"en": f"{en}: free flight. Take off when you are ready\n\n",
-                 "zh": f"{zh}：自由飞行。准备好就起飞吧\n\n"}
+        texts = {"en": f"{en}: free flight. Take off when you are ready\n\nFly where you like\n",
+                 "zh": f"{zh}：自由飞行。准备好就起飞吧\n\n自由飞行\n"}
         for lang, text in texts.items():
             with open(os.path.join(ASSETS, "text", "Missions", f"Free{t['name']}_{lang}.txt"), "w",
                       encoding="utf-8") as f:
