@@ -91,9 +91,11 @@ class HangarScene : public ::testing::Test {
   }
 
   // A finger lifted on the middle of the widget at `path` below the canvas, as a player taps it.
-  void Tap(const std::string& path) {
-    GameObject* canvas = session->engine().Find("Canvas");
-    ASSERT_NE(canvas, nullptr);
+  void Tap(const std::string& path) { TapIn("Canvas", path); }
+  // The same below the root object `root` (another scene's canvas).
+  void TapIn(const char* root, const std::string& path) {
+    GameObject* canvas = session->engine().Find(root);
+    ASSERT_NE(canvas, nullptr) << root;
     Transform* t = canvas->transform().Find(path);
     ASSERT_NE(t, nullptr) << path;
     ASSERT_TRUE(t->gameObject().activeInHierarchy()) << path << " is hidden";
