@@ -29,6 +29,7 @@
 namespace ail {
 
 class Airplane;
+struct UPGRADEDATA;
 class AudioClip;
 class AudioSource;
 class Camera;
@@ -340,6 +341,10 @@ class MenuControl : public Behaviour, public HostListener {
   void ShowRewardedAd();
   void ButtonFreeDiamonds();
   void ButtonFreeFunds();
+  // After a watched rewarded video: the currency, the totals earned, the save and the notice.
+  void PayForVideo(int64_t funds, int32_t diamonds, const char* notice);
+  // The stage an upgrade of specification value `sID` would buy next; none past the last.
+  const UPGRADEDATA* NextUpgradeStage(int sID);
   void ShowgetjtPane();
   void ShowgetjbPane();
   void ShowgetfjPane();

@@ -84,12 +84,19 @@ void MenuControl::ButtonSpecs() {
   ShowStageTotals();
 }
 
+const UPGRADEDATA* MenuControl::NextUpgradeStage(int sID) {
+  if (!GameData::gameSave || sID < 0 || sID > 3) return nullptr;
+  const int done = PlaneSave(planeID).upgradeStage[static_cast<size_t>(sID)];
+  if (done >= kMaxStage) return nullptr;  // a sixth stage would read past the table
+  return &GameData::planeData[static_cast<size_t>(planeID)].upgradeData[static_cast<size_t>(done)];
+}
+
 void MenuControl::ButtonBuyUpgrade(int sID) {
-  if (!GameData::gameSave || sID < 0 || sID > 3) return;
+  const UPGRADEDATA* next = NextUpgradeStage(sID);
+  if (!next) return;
+  const UPGRADEDATA& stage = *next;
   PLANESAVE& plane = PlaneSave(planeID);
   const auto i = static_cast<size_t>(sID);
-  if (plane.upgradeStage[i] >= kMaxStage) return;
-  const UPGRADEDATA& stage = GameData::planeData[static_cast<size_t>(planeID)].upgradeData[static_cast<size_t>(plane.upgradeStage[i])];
   GAMESAVE& save = *GameData::gameSave;
   if (save.funds < stage.priceFund) {
     RefuseFunds();
@@ -105,11 +112,11 @@ void MenuControl::ButtonBuyUpgrade(int sID) {
 }
 
 void MenuControl::ButtonBuyUpgradeGold(int sID) {
-  if (!GameData::gameSave || sID < 0 || sID > 3) return;
+  const UPGRADEDATA* next = NextUpgradeStage(sID);
+  if (!next) return;
+  const UPGRADEDATA& stage = *next;
   PLANESAVE& plane = PlaneSave(planeID);
   const auto i = static_cast<size_t>(sID);
-  if (plane.upgradeStage[i] >= kMaxStage) return;
-  const UPGRADEDATA& stage = GameData::planeData[static_cast<size_t>(planeID)].upgradeData[static_cast<size_t>(plane.upgradeStage[i])];
   GAMESAVE& save = *GameData::gameSave;
   if (save.diamonds < stage.priceDiamond) {
     RefuseDiamonds();

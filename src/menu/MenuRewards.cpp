@@ -88,31 +88,25 @@ void MenuControl::DialogFill() { SetText(dialogDesc, ""); }
 
 // ---- currency for adverts ---------------------------------------------------------------------
 
-void MenuControl::ButtonFreeDiamonds() {
+void MenuControl::PayForVideo(int64_t funds, int32_t diamonds, const char* notice) {
   Ref<MenuControl> self = this;
-  Constant::openVideo([self] {
+  Constant::openVideo([self, funds, diamonds, notice] {
     MenuControl* menu = self.get();
     if (!menu || !GameData::gameSave) return;
-    GameData::gameSave->diamonds += kAdvertDiamonds;
-    GameData::gameSave->totalGoldEarned += kAdvertDiamonds;
+    GAMESAVE& save = *GameData::gameSave;
+    save.funds += funds;
+    save.totalFundsEarned += funds;
+    save.diamonds += diamonds;
+    save.totalGoldEarned += diamonds;
     GameData::SaveGame();
-    Constant::showTip("恭喜,获得20金条！");
+    Constant::showTip(notice);
     menu->ButtonCancel();
   });
 }
 
-void MenuControl::ButtonFreeFunds() {
-  Ref<MenuControl> self = this;
-  Constant::openVideo([self] {
-    MenuControl* menu = self.get();
-    if (!menu || !GameData::gameSave) return;
-    GameData::gameSave->funds += kAdvertFunds;
-    GameData::gameSave->totalFundsEarned += kAdvertFunds;
-    GameData::SaveGame();
-    Constant::showTip("恭喜,获得20000金币！");
-    menu->ButtonCancel();
-  });
-}
+void MenuControl::ButtonFreeDiamonds() { PayForVideo(0, kAdvertDiamonds, "恭喜,获得20金条！"); }
+
+void MenuControl::ButtonFreeFunds() { PayForVideo(kAdvertFunds, 0, "恭喜,获得20000金币！"); }
 
 void MenuControl::ShowgetjtPane() {
   offerPending = getjtpanel;

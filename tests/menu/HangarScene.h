@@ -33,6 +33,7 @@ class HangarScene : public ::testing::Test {
   static constexpr int kMenuScene = 1;
 
   void SetUp() override {
+    Input::Reset();  // no finger or key left held by an earlier test
     now = kStart;
     SetClockForTests([this] { return now; });
     GameData::gameSave.reset();
@@ -46,6 +47,7 @@ class HangarScene : public ::testing::Test {
   }
   void TearDown() override {
     session.reset();
+    Input::Reset();
     GameData::gameSave.reset();
     ResetClock();
   }
