@@ -23,15 +23,11 @@ ASSETS = os.path.dirname(HERE)
 PAGES_DIR = os.path.join(ASSETS, "templates", "Menu")
 TEXT_DIR = os.path.join(ASSETS, "text", "Menu")
 
-PANEL = [0.04, 0.06, 0.08, 0.62]
-PANEL_SOLID = [0.06, 0.08, 0.11, 0.94]
-PANEL_LIGHT = [0.10, 0.13, 0.17, 0.78]
-AMBER = [1, 0.72, 0.2, 1]
-CAPTION = [1, 0.78, 0.3, 1]
-WHITE = [1, 1, 1, 1]
-MUTED = [0.62, 0.66, 0.7, 1]
-GREEN = [0.36, 0.78, 0.42, 1]
-BLUE = [0.35, 0.62, 0.95, 1]
+sys.path.insert(0, PAGES_DIR)
+# One palette and one set of widget helpers for the shell and its pages.
+from make_pages import (AMBER, BLUE, CAPTION, GREEN, MUTED, PANEL, PANEL_LIGHT, PANEL_SOLID, WHITE,  # noqa: E402
+                        action, fill, image, rect)
+
 RED = [0.95, 0.36, 0.3, 1]
 INK = [0.08, 0.08, 0.08, 1]
 PRESSED = [0.75, 0.75, 0.75, 1]
@@ -55,25 +51,7 @@ def label(path, en, zh):
     labels.append((path, en, zh))
 
 
-# ---- widget helpers ----
-def rect(pos=(0, 0), size=(100, 40), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def fill(inset=0):
-    return rect((0, 0), (-2 * inset, -2 * inset), (0, 0), (1, 1))
-
-
-def image(sprite="UI/roundedRect", color=PANEL, sliced=True, raycast=False, aspect=False):
-    c = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
-    if sliced:
-        c["imageType"] = 1
-    if aspect:
-        c["preserveAspect"] = True
-    return c
-
-
+# ---- widget helpers (rect, fill, image and action are the pages') ----
 def text(size=22, color=WHITE, align=4, bold=False, wrap=False, best=False, value=""):
     c = {"type": "Text", "fontSize": size, "alignment": align, "color": color, "wrap": wrap, "raycastTarget": False}
     if value:
@@ -82,18 +60,6 @@ def text(size=22, color=WHITE, align=4, bold=False, wrap=False, best=False, valu
         c["bold"] = True
     if best:
         c.update({"bestFit": True, "bestFitMinSize": 12, "bestFitMaxSize": size})
-    return c
-
-
-def action(name, arg=None, on=None, release=None):
-    """Binds the object's control to a controller operation (MenuAction.h); one per object."""
-    c = {"type": "MenuAction", "action": name}
-    if arg is not None:
-        c["arg"] = arg
-    if on:
-        c["on"] = on
-    if release:
-        c["release"] = release
     return c
 
 
