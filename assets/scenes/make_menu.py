@@ -380,6 +380,16 @@ def loading():
             node("Caption", [rect((-40, 20), (300, 34), (1, 0), None, (1, 0)), text(22, CAPTION, 5, True)])])], active=False)
 
 
+def mission_backdrop(wiring):
+    """The chosen mission's theatre behind the mission page, dimmed, cross-faded as the choice
+    changes (MissionPics); 16:9 and wide enough for a 2.4:1 screen, cropped above and below."""
+    pictures = wiring["missionPictures"]
+    return node("MissionPicture", [rect((0, 0), (1760, 990)), image("UI/white", [0.42, 0.44, 0.48, 0], False),
+                                   {"type": "MissionPics", "menuCtrl": {"ref": "MenuControl"},
+                                    "picsLocked": wiring["lockedPicture"], "picsTrain": pictures[0],
+                                    "picsCamp01": pictures[1], "picsCamp02": pictures[2]}])
+
+
 def wiring_of_pages():
     out = subprocess.run([sys.executable, "make_pages.py", "--wiring", CANVAS], cwd=PAGES_DIR, check=True,
                          capture_output=True, text=True).stdout
@@ -394,11 +404,11 @@ def menu_scene(static_en, static_zh):
         pnode.pop("components")
         pnode["template"] = "Menu/" + pnode["name"]
         pnode["active"] = False
+    wiring = wiring_of_pages()
     canvas = node(CANVAS, [{"type": "Canvas", "matchWidthOrHeight": 1}, fill(0)],
-                  [home(), *pages, settings(), credits_page(), top_bar(), dialog(), loading(),
+                  [mission_backdrop(wiring), home(), *pages, settings(), credits_page(), top_bar(), dialog(), loading(),
                    node("Fade", [fill(0), image("UI/white", [0, 0, 0, 1], False)])])
 
-    wiring = wiring_of_pages()
     page_texts = wiring["menuTexts"]
     menu_texts = [None] * len(static_en)
     for k, (path, _, _) in enumerate(labels):

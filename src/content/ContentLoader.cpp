@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/SpriteFactory.h"
+#include "platform/ui/SpriteLoader.h"
 
 namespace ail::content {
 
@@ -506,7 +507,20 @@ std::shared_ptr<Mesh> ReadMeshFile(const std::filesystem::path& file, std::strin
 
 void InstallLoaders(AssetLibrary& assets, const std::filesystem::path& assetsRoot) {
   SoundBank::Install(assets);  // "Sounds/..." and "Music/..." are made, not read
-  ui::InstallGeneratedSprites(assets);  // "UI/..." sprites are drawn in code
+  // "UI/..." sprites are drawn in code; other names are pictures, textures/NAME.png.
+  ui::InstallGeneratedSprites(assets, [assetsRoot](const std::string& name, std::string& error)
+                                          -> std::shared_ptr<ui::Sprite> {
+    if (!IsSafeAssetName(name)) {
+      error = "bad sprite name \"" + name + "\"";
+      return nullptr;
+    }
+    const auto file = assetsRoot / "textures" / (name + ".png");
+    if (!std::filesystem::is_regular_file(file)) {
+      error = "no sprite \"" + name + "\": neither drawn in code nor a picture " + file.string();
+      return nullptr;
+    }
+    return ui::LoadSpritePng(file.string(), error);
+  });
   assets.SetLoader<ObjectTemplate>([&assets, assetsRoot](const std::string& name, std::string& error)
                                        -> std::shared_ptr<ObjectTemplate> {
     if (!IsSafeAssetName(name)) {

@@ -25,6 +25,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
+#include "scenery/MissionPics.h"
 
 namespace ail {
 
@@ -77,7 +78,7 @@ namespace menu_clip {
 inline constexpr int kClick = 0, kRefuse = 1, kStamp = 2, kReward = 3;
 }  // namespace menu_clip
 
-class MenuControl : public Behaviour, public HostListener {
+class MenuControl : public Behaviour, public HostListener, public MissionChoice {
   AIL_COMPONENT(MenuControl)
 
  public:
@@ -172,6 +173,13 @@ class MenuControl : public Behaviour, public HostListener {
   void DialogNoFill() override;
   void DialogFill() override;
   void CloudButtons(int state) override;
+
+  // MissionChoice: what the mission page's picture follows.
+  int MenuPage() const override { return menuID; }
+  int ChosenGameMode() const override { return gameMode; }
+  int ChosenMissionIndex() const override {
+    return gameMode >= 0 && gameMode < static_cast<int>(missionID.size()) ? missionID[static_cast<size_t>(gameMode)] : -1;
+  }
 
   void PlaySound(int clip);
   // Line `entry` of the dynamic text table, or empty.

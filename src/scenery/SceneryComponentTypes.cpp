@@ -4,6 +4,7 @@
 #include "scenery/Cloud.h"
 #include "scenery/CloudPlane.h"
 #include "scenery/Glow.h"
+#include "scenery/MissionPics.h"
 #include "scenery/ObjectTransform.h"
 #include "scenery/ParticleSound.h"
 #include "scenery/ProceduralModel.h"
@@ -25,6 +26,7 @@ void RegisterSceneryComponents() {
   RegisterComponent<Cloud>();
   RegisterComponent<CloudPlane>();
   RegisterComponent<Glow>();
+  RegisterComponent<MissionPics>();
   RegisterComponent<ObjectTransform>();
   RegisterComponent<ParticleSound>();
   RegisterComponent<ProceduralModel>();

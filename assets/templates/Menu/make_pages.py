@@ -9,6 +9,7 @@ scene and the menu's static text tables.
 Palette (as the mission HUD): dark translucent panels, amber accents, white values.
 """
 import json
+import os
 import sys
 
 PANEL = [0.04, 0.06, 0.08, 0.62]
@@ -113,6 +114,49 @@ def price_button(name, pos, act, icon, argument=None, size=(150, 48), color=AMBE
 
 
 CAMPAIGN_PICTURES = ["Menu/splash0", "Menu/splash1", "Menu/splash2"]
+# The theatres' pictures, rendered from the game (../../textures/Menu/make_pictures.py), 16:9.
+THEATRE_NAMES = ["Atoll", "Channel", "Desert", "Front", "Riviera", "Jungle"]
+THEATRE_PICTURES = [f"Menu/Theatres/{name}" for name in THEATRE_NAMES]
+LOCKED_PICTURE = "Menu/Theatres/Locked"
+MISSION_COUNTS = (10, 20, 20)  # missions of the training and the two campaigns
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.dirname(os.path.dirname(HERE))
+
+
+def theatre_of(template):
+    """The theatre a mission template is flown over (the copy of a Theatres/ template in it), or None."""
+    try:
+        tree = json.load(open(os.path.join(ASSETS, "templates", template + ".json"), encoding="utf-8"))
+    except (OSError, ValueError):
+        return None
+    todo = list(tree.get("objects", []))
+    while todo:
+        o = todo.pop()
+        name = o.get("template", "")
+        if name.startswith("Theatres/"):
+            return name[len("Theatres/"):]
+        todo += o.get("children", [])
+    return None
+
+
+def mission_pictures():
+    """Per campaign, each mission's picture: the picture of its theatre, read from the mission template
+    the mission scene names for it (GameControl.mapStrings). A mission with no template yet, or over a
+    theatre without a picture (the test field), shows the atoll."""
+    scene = json.load(open(os.path.join(ASSETS, "scenes", "Mission.json"), encoding="utf-8"))
+    rows = next(c["mapStrings"] for o in scene["objects"] for c in o.get("components", [])
+                if c.get("type") == "GameControl")
+    out = []
+    for campaign, count in enumerate(MISSION_COUNTS):
+        names = rows[campaign]["names"] if campaign < len(rows) else []
+        theatres = [theatre_of("Missions/" + names[i]) if i < len(names) else None for i in range(count)]
+        out.append([THEATRE_PICTURES[THEATRE_NAMES.index(t)] if t in THEATRE_NAMES else THEATRE_PICTURES[0]
+                    for t in theatres])
+    return out
+
+
+MISSION_PICTURES = mission_pictures()
 SPEC_NAMES = [("Engine", "引擎"), ("Agility", "机动"), ("Armour", "装甲"), ("Guns", "火力")]
 BAR_SCALE = 260  # canvas units per unit of a specification value
 
@@ -288,16 +332,16 @@ def mission_card(p, index, root):
     p.field("pages", path, pager_field=True)
     p.label(f"{path}/Reward/Caption", "Reward", "奖励")
     kids = [
-        node("Picture", [rect((24, 0), (420, 300), (0, 0.5), None, (0, 0.5)), image("UI/white", WHITE, False, aspect=True)]),
-        node("Title", [rect((470, -20), (-494, 44), (0, 1), (1, 1), (0, 1)), text(32, WHITE, 3, True)]),
-        node("Brief", [rect((470, -74), (-494, 150), (0, 1), (1, 1), (0, 1)), text(19, WHITE, 0, wrap=True)]),
-        node("Cost", [rect((470, 74), (260, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
-        node("Needed", [rect((470, 40), (260, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
+        node("Picture", [rect((24, 0), (480, 270), (0, 0.5), None, (0, 0.5)), image("UI/white", WHITE, False, aspect=True)]),
+        node("Title", [rect((530, -20), (-554, 44), (0, 1), (1, 1), (0, 1)), text(32, WHITE, 3, True)]),
+        node("Brief", [rect((530, -74), (-554, 150), (0, 1), (1, 1), (0, 1)), text(19, WHITE, 0, wrap=True)]),
+        node("Cost", [rect((530, 74), (240, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
+        node("Needed", [rect((530, 40), (240, 30), (0, 0), None, (0, 0)), text(20, WHITE, 3)]),
         node("Reward", [rect((-24, 40), (200, 64), (1, 0), None, (1, 0))], [
             node("Caption", [rect((0, 0), (0, 26), (0, 1), (1, 1), (0.5, 1)), text(18, CAPTION, 5)]),
             node("Icon", [rect((-120, 0), (28, 28), (1, 0), None, (1, 0)), image("Menu/coin", WHITE, False, aspect=True)]),
             node("Value", [rect((0, 0), (110, 32), (1, 0), None, (1, 0)), text(26, AMBER, 5, True)])]),
-        node("Stamp", [rect((210, 60), (220, 80), (0, 0.5), None, (0.5, 0.5)), image("UI/roundedRect", [0.85, 0.2, 0.15, 0.85])],
+        node("Stamp", [rect((264, 60), (220, 80), (0, 0.5), None, (0.5, 0.5)), image("UI/roundedRect", [0.85, 0.2, 0.15, 0.85])],
              [node("Label", [fill(6), text(30, WHITE, 4, True)])], active=False)]
     p.label(f"{path}/Stamp/Label", "COMPLETED", "已完成")
     card = node(f"Card{index}", [rect((0, 0) if index == 0 else (1280, 0), (1040, 360) if index == 0 else (0, 0),
@@ -343,8 +387,8 @@ def missions():
                   children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/left", AMBER, False, aspect=True)])])
     right = button("Right", (-30, 40), (64, 96), "ButtonMissionR", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
                    children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/right", AMBER, False, aspect=True)])])
-    pager_component = {"type": "MenuMission", "picsLocked": "Menu/lock", "picsTrain": [CAMPAIGN_PICTURES[0]] * 10,
-                       "picsCamp01": [CAMPAIGN_PICTURES[1]] * 20, "picsCamp02": [CAMPAIGN_PICTURES[2]] * 20}
+    pager_component = {"type": "MenuMission", "picsLocked": LOCKED_PICTURE, "picsTrain": MISSION_PICTURES[0],
+                       "picsCamp01": MISSION_PICTURES[1], "picsCamp02": MISSION_PICTURES[2]}
     for field, refs in pager.items():
         pager_component[field] = [{"ref": "./" + path.split("/", 1)[1]} for _, path in refs]
     # First-flight hints of the training campaign (the controller's tutorial hints 2 and 3).
@@ -377,12 +421,13 @@ def theatres():
         path = f"{root}/Carousel/Content/Theatre{i}"
         p.field("imagesScene", f"{path}/Picture")
         p.label(f"{path}/Name", en, zh)
-        pictures.append(node(f"Theatre{i}", [rect((320 + (width + gap) * i, 0), (width, 340), (0, 0.5), None, (0, 0.5))], [
+        pictures.append(node(f"Theatre{i}", [rect((320 + (width + gap) * i, 0), (width, 360), (0, 0.5), None, (0, 0.5))], [
             node("Back", [fill(), image("UI/roundedRect", colour)]),
-            # The picture stands above the name strip; a locked theatre shows the lock there.
-            node("Picture", [rect((0, 30), (-16, -76), (0, 0), (1, 1)), image("UI/white", WHITE, False, raycast=True, aspect=True),
+            # The picture fills the frame, the name on a strip across its foot; a locked theatre
+            # shows the locked picture.
+            node("Picture", [fill(6), image("UI/white", WHITE, False, raycast=True, aspect=True),
                              {"type": "Button"}, action("ButtonScene", i)]),
-            node("Strip", [rect((0, 8), (-16, 52), (0, 0), (1, 0), (0.5, 0)), image("UI/roundedRect", [0.04, 0.06, 0.08, 0.7])]),
+            node("Strip", [rect((0, 6), (-12, 56), (0, 0), (1, 0), (0.5, 0)), image("UI/white", [0.04, 0.06, 0.08, 0.62], False)]),
             node("Name", [rect((0, 12), (-40, 44), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True)])]))
     content_width = 320 * 2 + width * 6 + gap * 5
     carousel = node("Carousel", [rect((0, 20), (1280, 360)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
@@ -467,7 +512,7 @@ def theatre_unlocked():
     p = Page("TheatreUnlocked")
     p.field("imageSceneUnlocked", "Dialog/Box/DialUnlock/Unlocked/Picture")
     return node("Unlocked", [rect((0, 78), (600, 170), (0.5, 0), None, (0.5, 0))], [
-        node("Picture", [rect((0, 0), (300, 160)), image(CAMPAIGN_PICTURES[1], WHITE, False, aspect=True)])])
+        node("Picture", [rect((0, 0), (284, 160)), image(THEATRE_PICTURES[1], WHITE, False, aspect=True)])])
 
 
 def dot():
@@ -504,9 +549,9 @@ def main():
         wiring = {f: [ref(path) for _, path in refs] if f in LISTS else ref(refs[0][1]) for f, refs in fields.items()}
         wiring.update({"hangerDot": "Menu/PageDot", "sceneDot": "Menu/PageDot",
                        "dotSprite": ["UI/ring", "UI/softDisc", "UI/circle"],  # locked or not owned, open or coming, done or owned
-                       "picsLocked": "Menu/lock", "picsScene": [CAMPAIGN_PICTURES[k % 3] for k in range(6)],
+                       "picsLocked": LOCKED_PICTURE, "picsScene": THEATRE_PICTURES,
                        "picsCampaign": CAMPAIGN_PICTURES})
-        out = {"MenuControl": wiring,
+        out = {"MenuControl": wiring, "missionPictures": MISSION_PICTURES, "lockedPicture": LOCKED_PICTURE,
                "menuTexts": menu_texts, "newLines": new_lines}
         json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
         return

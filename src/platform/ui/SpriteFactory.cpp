@@ -430,7 +430,8 @@ void AddGeneratedSprite(std::string name, std::function<std::shared_ptr<Sprite>(
   AddedMakers().emplace(std::move(name), std::move(maker));
 }
 
-void InstallGeneratedSprites(AssetLibrary& assets) {
+void InstallGeneratedSprites(AssetLibrary& assets,
+                             std::function<std::shared_ptr<Sprite>(const std::string&, std::string&)> otherwise) {
   static const std::map<std::string, Maker> kMakers = [] {
     std::map<std::string, Maker> m = {
         {"UI/white", [] {
@@ -480,7 +481,8 @@ void InstallGeneratedSprites(AssetLibrary& assets) {
   // Sprites never change once made, so every engine of the process shares them.
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<Sprite>> made;
-  assets.SetLoader<Sprite>([](const std::string& name, std::string& error) -> std::shared_ptr<Sprite> {
+  assets.SetLoader<Sprite>([otherwise = std::move(otherwise)](const std::string& name,
+                                                              std::string& error) -> std::shared_ptr<Sprite> {
     Maker make;
     if (auto maker = kMakers.find(name); maker != kMakers.end()) {
       make = maker->second;
@@ -488,6 +490,7 @@ void InstallGeneratedSprites(AssetLibrary& assets) {
       std::lock_guard lock(MakersMutex());
       if (auto added = AddedMakers().find(name); added != AddedMakers().end()) make = added->second;
     }
+    if (!make && otherwise) return otherwise(name, error);
     if (!make) {
       error = "no sprite \"" + name + "\" (the sprites are made in code: \"UI/white\", \"UI/circle\", \"UI/ring\", ...)";
       return nullptr;

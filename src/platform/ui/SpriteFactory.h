@@ -52,8 +52,11 @@ std::shared_ptr<Sprite> MakeBadge(Icon icon, int size);
 // "UI/leadMarker", "UI/radarGrid", "UI/warning", "UI/bulletHole0".."UI/bulletHole5", and the badges
 // "UI/buttonGun", "UI/buttonRockets", "UI/buttonTorpedo", "UI/buttonBomb", "UI/buttonNone",
 // "UI/buttonGearUp", "UI/buttonGearDown", "UI/buttonCamera", "UI/buttonPause". Other names are
-// refused with the list's first entries named. The pixels are made once per process and shared.
-void InstallGeneratedSprites(AssetLibrary& assets);
+// refused with the list's first entries named, unless `otherwise` is given: it is asked for the
+// names no maker knows (the content loader reads those from PNG files). The pixels are made once
+// per process and shared.
+void InstallGeneratedSprites(AssetLibrary& assets,
+                             std::function<std::shared_ptr<Sprite>(const std::string&, std::string&)> otherwise = {});
 // Adds a sprite the loader above makes on first use under `name`, for the game's own artwork drawn
 // in code (the menu's icons). Call before any engine asks for the name; a name already known keeps
 // its maker.
