@@ -14,13 +14,20 @@ AIL_REGISTER_COMPONENT(Ripple, Behaviour) {
 }
 
 void Ripple::OnCreate() {
+  ringScale_ = Ring()->transform().localScale();
+  firstAlpha_ = alpha;
+}
+
+void Ripple::OnEnable() {
   scale = glm::vec3(0.15f);
+  alpha = firstAlpha_;
+  Ring()->transform().SetLocalScale(ringScale_);
+  // A pooled copy is taken back by the pool's own end in this same step, before this removal.
   engine().Destroy(&gameObject(), kLife);
 }
 
 void Ripple::OnSceneStart() {
-  GameObject* ring = ripple.get();
-  auto* renderer = ring ? ring->GetComponent<MeshRenderer>() : nullptr;
+  auto* renderer = Ring()->GetComponent<MeshRenderer>();
   if (!renderer || !renderer->mesh) return;
   // Its own copies: other ripples fade on their own.
   mesh = std::make_shared<Mesh>(*renderer->mesh);
@@ -31,7 +38,8 @@ void Ripple::OnSceneStart() {
 }
 
 void Ripple::OnStep() {
-  if (GameObject* ring = ripple.get()) ring->transform().SetLocalScale(ring->transform().localScale() + scale);
+  Transform& ring = Ring()->transform();
+  ring.SetLocalScale(ring.localScale() + scale);
   if (mesh) {
     for (glm::vec4& c : colors) c.a = alpha;
     mesh->colors = colors;

@@ -29,6 +29,10 @@ constexpr float kShallows = 18;         // m of depth over which the shallows' c
 // First of the opaque pass: the land under the sea then fails the depth test instead of being shaded.
 constexpr int kSeaRenderQueue = -10;
 constexpr float kWaterDepth = 10;       // m of solid water below the surface
+// The solid water is tiles: a ray cast against one box tens of kilometres wide and ten metres deep
+// strays by metres (bombs and bullets passed through the sea). Nothing out beyond the tiles is hit.
+constexpr float kWaterTile = 1500;      // m
+constexpr int kWaterTilesPerSide = 12;  // 18 km square: the play area and well beyond it
 constexpr float kBoundFloor = -100;     // m: the volume reaches under the waves
 
 // Across the land the grid is fine enough to show shallows by colour; beyond, coarse to the horizon.
@@ -87,10 +91,18 @@ void Theatre::MakeSea() {
   for (glm::vec4& c : renderer->mesh->colors) c = seaColor;
   sea_ = renderer;
   renderer->material = std::move(material);
-  auto* water = sea->AddComponent<BoxCollider>();
-  water->center = {0, -kWaterDepth * 0.5f, 0};
-  water->size = {seaSize, kWaterDepth, seaSize};
-  water->RefreshShape();
+  const int tiles = std::clamp(static_cast<int>(std::ceil(seaSize / kWaterTile)), 1, kWaterTilesPerSide);
+  const float tile = std::min(kWaterTile, seaSize), first = -0.5f * tile * (tiles - 1);
+  for (int i = 0; i < tiles; ++i)
+    for (int j = 0; j < tiles; ++j) {
+      GameObject* part = engine().CreateObject("Water", &sea->transform());
+      part->tag = "water";
+      part->SetLayer(layer::kWater);
+      part->transform().SetLocalPosition({first + i * tile, -kWaterDepth * 0.5f, first + j * tile});
+      auto* water = part->AddComponent<BoxCollider>();
+      water->size = {tile, kWaterDepth, tile};
+      water->RefreshShape();
+    }
   sea->AddComponent<Sea>();
 }
 

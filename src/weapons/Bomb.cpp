@@ -25,6 +25,7 @@ AIL_REGISTER_COMPONENT(Bomb, Behaviour) {
   f.Add("duration", &Bomb::duration);
   f.Add("explosion", &Bomb::explosion);
   f.Add("waterSplash", &Bomb::waterSplash);
+  f.Add("ripple", &Bomb::ripple);
   f.Add("Bcollider", &Bomb::Bcollider);
 }
 
@@ -50,6 +51,7 @@ void Bomb::OnStep() {
   if (!world_->Raycast(transform().position(), v, kLookAhead, hit, kImpactMask)) return;
   if (hit.bodyObject && hit.bodyObject->CompareTag("water")) {
     thisExplosion = SpawnEffectAt(engine(), waterSplash, hit.point);
+    SpawnEffectAt(engine(), ripple, hit.point);
     vv = v;
     if (glm::length(vv) > kSkipSpeed && vv.y > kSkipFall) {
       body_->SetVelocity({kSkipKeep * vv.x, -kSkipBounce * vv.y, kSkipKeep * vv.z});

@@ -38,6 +38,7 @@ class Bomb : public Behaviour {
   float duration = 2;   // s the impact effect stays after detonation
   std::shared_ptr<ObjectTemplate> explosion;
   std::shared_ptr<ObjectTemplate> waterSplash;
+  std::shared_ptr<ObjectTemplate> ripple;  // the ring spreading where it touches water
   Ref<GameObject> thisExplosion;
   RaycastHit hit;
   int timecount = 0;

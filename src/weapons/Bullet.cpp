@@ -21,6 +21,7 @@ AIL_REGISTER_COMPONENT(Bullet, Behaviour) {
   f.Add("strength", &Bullet::strength);
   f.Add("explosion", &Bullet::explosion);
   f.Add("waterSplash", &Bullet::waterSplash);
+  f.Add("ripple", &Bullet::ripple);
 }
 
 void Bullet::OnCreate() {
@@ -66,6 +67,7 @@ bool Bullet::Strike() {
   if (struck && struck->CompareTag("water")) {
     thisExplosion = SpawnEffectAt(engine(), waterSplash, hit.point);
     EndEffect(engine(), thisExplosion.get(), kSplashLife);
+    SpawnEffectAt(engine(), ripple, hit.point);
   } else {
     thisExplosion = SpawnEffectAt(engine(), explosion, hit.point);
   }

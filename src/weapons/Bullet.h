@@ -33,6 +33,7 @@ class Bullet : public Behaviour {
   int strength = 10;
   std::shared_ptr<ObjectTemplate> explosion;    // impact on anything but water
   std::shared_ptr<ObjectTemplate> waterSplash;  // impact on water
+  std::shared_ptr<ObjectTemplate> ripple;       // the ring spreading from it
   int timecount = 0;
   RaycastHit hit;
   Ref<Target> target;

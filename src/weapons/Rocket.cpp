@@ -21,6 +21,7 @@ AIL_REGISTER_COMPONENT(Rocket, Behaviour) {
   f.Add("strength", &Rocket::strength);
   f.Add("explosion", &Rocket::explosion);
   f.Add("waterSplash", &Rocket::waterSplash);
+  f.Add("ripple", &Rocket::ripple);
   f.Add("addForce", &Rocket::addForce);
   f.Add("Bcollider", &Rocket::Bcollider);
   f.Add("flare", &Rocket::flare);
@@ -49,6 +50,7 @@ void Rocket::OnStep() {
   if (!world_ || !world_->Raycast(transform().position(), transform().forward(), kLookAhead, hit, kImpactMask)) return;
   bool water = hit.bodyObject && hit.bodyObject->CompareTag("water");
   thisExplosion = SpawnEffectAt(engine(), water ? waterSplash : explosion, hit.point);
+  if (water) SpawnEffectAt(engine(), ripple, hit.point);
   body_->SetVelocity(glm::vec3(0.0f));
   transform().SetPosition(hit.point);
   if (Collider* blast = Bcollider.get()) blast->SetEnabled(true);

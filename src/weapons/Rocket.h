@@ -31,6 +31,7 @@ class Rocket : public Behaviour {
   int strength = 100;
   std::shared_ptr<ObjectTemplate> explosion;
   std::shared_ptr<ObjectTemplate> waterSplash;
+  std::shared_ptr<ObjectTemplate> ripple;  // the ring spreading where it meets water
   glm::vec3 addForce{0.0f};  // m/s per step, rocket axes
   int timecount = 0;
   RaycastHit hit;

@@ -24,6 +24,7 @@ AIL_REGISTER_COMPONENT(Torpedo, Behaviour) {
   f.Add("strength", &Torpedo::strength);
   f.Add("explosion", &Torpedo::explosion);
   f.Add("splash", &Torpedo::splash);
+  f.Add("ripple", &Torpedo::ripple);
   f.Add("addForce", &Torpedo::addForce);
   f.Add("shadow", &Torpedo::shadow);
 }
@@ -77,6 +78,7 @@ void Torpedo::EnterWater() {
     wpv = {p.x, 0, p.z};
     SpawnEffectAt(engine(), splash, wpv);
   }
+  SpawnEffectAt(engine(), ripple, {p.x, 0, p.z});
 }
 
 void Torpedo::OnTriggerEnter(Collider& other) {
@@ -87,6 +89,9 @@ void Torpedo::OnTriggerEnter(Collider& other) {
   damage = TargetOn(other.gameObject());
   Target* t = damage.get();
   if (t && t == self.get()) return;
+  // A volume that is nothing to hit (the play area's bound, an arrester wire) is no impact: the
+  // torpedo is released inside the bound.
+  if (!t && other.isTrigger()) return;
   if (t) t->Hit(strength, self.get());
   thisExplosion = SpawnEffectAt(engine(), explosion, transform().position());
   EndEffect(engine(), thisExplosion.get(), kEffectLife);

@@ -4,7 +4,8 @@
 // the surface with its thrust `addForce` (x and z from the template, m/s per step in its own axes;
 // y pulls it back to height 0) and a torque that keeps it upright. It detonates on the first other
 // thing it touches: a Target other than its owner is hit with (`strength`, `self`); anything else
-// (a rock) only sees the explosion. Touching its own aircraft does nothing.
+// (a rock) only sees the explosion. Touching its own aircraft, or a trigger volume that is no
+// Target (the play area's bound), does nothing.
 #include <glm/vec3.hpp>
 #include <memory>
 
@@ -29,6 +30,7 @@ class Torpedo : public Behaviour {
   std::shared_ptr<ObjectTemplate> explosion;
   Ref<GameObject> thisExplosion;
   std::shared_ptr<ObjectTemplate> splash;  // water entry
+  std::shared_ptr<ObjectTemplate> ripple;  // the ring spreading from the entry
   glm::vec3 wpv{0.0f};                      // water-entry point, y = 0
   Ref<Target> damage;
   bool inWater = false;

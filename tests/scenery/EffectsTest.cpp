@@ -73,7 +73,7 @@ TEST_F(Effects, ARippleGrowsFadesByFivePercentAStepAndIsGoneAfterTwoSeconds) {
     GameObject* o = e.Instantiate(*tree, {0, 0, 50}, glm::quat(1, 0, 0, 0));
     ASSERT_TRUE(o);
     ripple = o->GetComponent<Ripple>();
-    ring = ripple->ripple.get();
+    ring = o;  // the ring is the ripple's own object
   });
   ASSERT_TRUE(ripple && ring);
   Steps(10);
