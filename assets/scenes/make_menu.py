@@ -33,6 +33,9 @@ INK = [0.08, 0.08, 0.08, 1]
 PRESSED = [0.75, 0.75, 0.75, 1]
 
 CANVAS = "Canvas"
+SHELL_LINES = 0  # lines of the static table the shell's labels take; the pages' follow
+STORE_LINK = "https://play.google.com/store/apps/details?id=com.aileron.flight"
+SOCIAL_LINK = "https://www.facebook.com/aileronflight"
 
 # ---- the shell's static labels (English, Chinese), in table order ----
 CREDITS_EN = ["AILERON", "", "Design and programming", "The Aileron team", "", "Flight model",
@@ -174,8 +177,8 @@ def world():
 def top_bar():
     p = CANVAS + "/Top"
     counters = []
-    for k, (name, icon, act, color) in enumerate([("Funds", "Menu/coin", "ButtonHanger", CAPTION),
-                                                   ("Diamonds", "Menu/gem", "ButtonFreeDiamonds", BLUE),
+    for k, (name, icon, act, color) in enumerate([("Funds", "Menu/coin", "ShowgetjbPane", CAPTION),
+                                                   ("Diamonds", "Menu/gem", "ShowgetjtPane", BLUE),
                                                    ("Fuel", "Menu/fuel", "ButtonFuel", RED)]):
         x = -24 - (2 - k) * 218
         counters.append(node(name, [rect((x, -16), (200, 48), (1, 1), None, (1, 1)), image("UI/pill", PANEL_SOLID, raycast=True),
@@ -218,7 +221,8 @@ def home():
     row = [round_button("Hangar", p + "/Row/Hangar", (0, 0), "ButtonHanger", "Menu/hangar", "Hangar", "机库", (0, 0.5)),
            round_button("Stats", p + "/Row/Stats", (140, 0), "ButtonStats", "Menu/stats", "Statistics", "统计", (0, 0.5)),
            round_button("Settings", p + "/Row/Settings", (280, 0), "ButtonSettings", "Menu/gear", "Settings", "设置", (0, 0.5)),
-           round_button("Quit", p + "/Row/Quit", (420, 0), "ButtonQuit", "Menu/quit", "Quit", "退出", (0, 0.5))]
+           round_button("Gift", p + "/Row/Gift", (420, 0), "ShowgetfjPane", "Menu/plane", "Free aircraft", "免费飞机", (0, 0.5)),
+           round_button("Quit", p + "/Row/Quit", (560, 0), "ButtonQuit", "Menu/quit", "Quit", "退出", (0, 0.5))]
     label(p + "/Logo/Name", "AILERON", "AILERON")
     label(p + "/Logo/Motto", "Propeller aces of the open sea", "螺旋桨王牌的海空对决")
     label(p + "/Hints/Drag/Label", "Drag the aircraft to look around it", "拖动飞机可以环绕观看")
@@ -230,7 +234,7 @@ def home():
             node("Name", [rect((0, 0), (0, 84), (0, 1), (1, 1), (0, 1)), text(76, WHITE, 3, True)]),
             node("Motto", [rect((4, -86), (0, 34), (0, 1), (1, 1), (0, 1)), text(24, CAPTION, 3)])]),
         node("Modes", [rect((-40, -130), (440, 400), (1, 1), None, (1, 1))], cards),
-        node("Row", [rect((96, 130), (560, 100), (0, 0), None, (0, 0.5))], row),
+        node("Row", [rect((96, 130), (700, 100), (0, 0), None, (0, 0.5))], row),
         node("Hints", [fill(0)], [
             node("Drag", [rect((-40, 40), (460, 44), (1, 0), None, (1, 0)), image("UI/pill", PANEL)],
                  [node("Label", [fill(6), text(20, WHITE, 4, best=True)])], active=False),
@@ -302,12 +306,17 @@ def settings():
     credits = button("Credits", panel + "/Credits", (0, 26), (220, 56), "ButtonCredit", "Credits", "制作名单", PANEL_LIGHT,
                      amin=(0.5, 0), pivot=(0.5, 0), icon="Menu/star", ink=WHITE)
     credits["components"][0] = rect((-(900 / 2) + 140, 26), (220, 56), (0.5, 0), None, (0.5, 0))
+    # The store page (to rate the game) and the social page, under the tabs.
+    links = [button(name, panel + "/" + name, (-(900 / 2) + 140, y), (220, 56), act, en, zh, PANEL_LIGHT,
+                    amin=(0.5, 0), pivot=(0.5, 0), icon=icon, ink=WHITE)
+             for name, y, act, en, zh, icon in [("Rate", 162, "ButtonRate", "Rate us", "给我们评分", "Menu/star"),
+                                                ("Follow", 94, "ButtonFacebook", "Follow us", "关注我们", "Menu/globe")]]
     body = node("Body", [rect((130, 0), (-300, -40), (0, 0), (1, 1))], [controls, audio, cloud])
     return node("Settings", [fill(0)], [
         node("Panel", [rect((0, -40), (920, 520)), image(color=PANEL_SOLID)], [
             node("Tabs", [rect((150, -24), (240, 260), (0, 1), None, (0.5, 1)), {"type": "ToggleGroup"}], tabs),
             node("Divider", [rect((276, 0), (2, -48), (0, 0), (0, 1)), image("UI/white", [1, 1, 1, 0.12], False)]),
-            body, credits])], active=False)
+            body, credits, *links])], active=False)
 
 
 def credits_page():
@@ -326,8 +335,10 @@ def credits_page():
 
 DIALOG_SETS = [  # (field, [(name, action, en, zh, colour, icon)])
     ("buttonDialBuy", [("Buy", "ButtonDialBuy", "Buy", "购买", GREEN, "Menu/coin"), ("Cancel", "ButtonCancel", "Cancel", "取消", PANEL_LIGHT, None)]),
-    ("buttonDialDiam", [("OK", "ButtonCancel", "OK", "确定", AMBER, None)]),
-    ("buttonDialFund", [("OK", "ButtonCancel", "OK", "确定", AMBER, None)]),
+    ("buttonDialDiam", [("Free", "ShowgetjtPane", "Free diamonds", "免费钻石", BLUE, "Menu/play"),
+                        ("OK", "ButtonCancel", "OK", "确定", PANEL_LIGHT, None)]),
+    ("buttonDialFund", [("Free", "ShowgetjbPane", "Free funds", "免费资金", AMBER, "Menu/play"),
+                        ("OK", "ButtonCancel", "OK", "确定", PANEL_LIGHT, None)]),
     ("buttonDialFuel", [("Refill", "ButtonRefill", "Refill: 5", "加满：5", AMBER, "Menu/gem"),
                         ("Video", "ShowRewardedAd", "Watch video", "观看视频", GREEN, "Menu/play")]),
     ("buttonDialFuelFull", [("OK", "ButtonCancel", "OK", "确定", AMBER, None)]),
@@ -370,6 +381,45 @@ def dialog():
                  [node("Icon", [rect((0, 0), (22, 22)), image("Menu/close", WHITE, False, aspect=True)])])] + sets)], active=False)
 
 
+OFFERS = [  # (field, name, icon, amount, act, title en/zh, text en/zh): a video for diamonds, funds or an aircraft
+    ("getjtpanel", "OfferDiamonds", "Menu/gem", "+20", "ButtonFreeDiamonds", "Free diamonds", "免费钻石",
+     "Watch a short video and 20 diamonds are yours.", "观看一段短视频，即可获得20钻石。"),
+    ("getjbpanel", "OfferFunds", "Menu/coin", "+20,000", "ButtonFreeFunds", "Free funds", "免费资金",
+     "Watch a short video and 20,000 funds are yours.", "观看一段短视频，即可获得20,000资金。"),
+    ("getfjpanel", "OfferAircraft", "Menu/plane", "", "getfreeplane", "Free aircraft", "免费飞机",
+     "Watch a short video for an aircraft you do not have yet, delivered to your hangar.",
+     "观看一段短视频，获得一架你还没有的飞机，运送到你的机库。"),
+]
+
+
+def offer(name, icon, amount, act, title_en, title_zh, text_en, text_zh):
+    """A modal offer: what a watched video brings, with its watch button; closed by the cross."""
+    p = CANVAS + "/" + name
+    box = p + "/Box"
+    label(box + "/Title", title_en, title_zh)
+    label(box + "/Text", text_en, text_zh)
+    reward = [node("Icon", [rect((0 if not amount else -70, 0), (96, 96)), image(icon, WHITE if amount else AMBER, False,
+                                                                               aspect=True)])]
+    if amount:
+        reward.append(node("Amount", [rect((60, 0), (200, 80)), text(52, BLUE if icon == "Menu/gem" else CAPTION, 3, True,
+                                                                       value=amount)]))
+    return node(name, [fill(0), image("UI/white", [0, 0, 0, 0.55], False, raycast=True), {"type": "Dialog"}], [
+        node("Box", [rect((0, 0), (600, 400)), image(color=PANEL_SOLID)], [
+            node("Accent", [rect((0, 0), (-40, 6), (0, 1), (1, 1), (0.5, 1)), image("UI/pill", AMBER)]),
+            node("Title", [rect((0, -28), (-80, 50), (0, 1), (1, 1), (0.5, 1)), text(34, CAPTION, 4, True, best=True)]),
+            node("Reward", [rect((0, 48), (400, 110))], reward),
+            node("Text", [rect((0, -40), (-100, 70), (0, 0.5), (1, 0.5)), text(22, WHITE, 4, wrap=True)]),
+            button("Watch", box + "/Watch", (0, 28), (300, 64), act, "Watch video", "观看视频", GREEN, amin=(0.5, 0),
+                   pivot=(0.5, 0), icon="Menu/play"),
+            node("Close", [rect((-12, -12), (48, 48), (1, 1), None, (1, 1)), image("UI/circle", PANEL_LIGHT, False, raycast=True),
+                           selectable(), action("ButtonCancel")],
+                 [node("Icon", [rect((0, 0), (22, 22)), image("Menu/close", WHITE, False, aspect=True)])])])], active=False)
+
+
+def offers():
+    return [offer(*o[1:]) for o in OFFERS]
+
+
 def loading():
     p = CANVAS + "/Loading"
     label(p + "/Band/Caption", "Loading...", "加载中……")
@@ -391,8 +441,8 @@ def mission_backdrop(wiring):
 
 
 def wiring_of_pages():
-    out = subprocess.run([sys.executable, "make_pages.py", "--wiring", CANVAS], cwd=PAGES_DIR, check=True,
-                         capture_output=True, text=True).stdout
+    out = subprocess.run([sys.executable, "make_pages.py", "--wiring", CANVAS, str(SHELL_LINES)], cwd=PAGES_DIR,
+                         check=True, capture_output=True, text=True).stdout
     return json.loads(out)
 
 
@@ -406,7 +456,7 @@ def menu_scene(static_en, static_zh):
         pnode["active"] = False
     wiring = wiring_of_pages()
     canvas = node(CANVAS, [{"type": "Canvas", "matchWidthOrHeight": 1}, fill(0)],
-                  [mission_backdrop(wiring), home(), *pages, settings(), credits_page(), top_bar(), dialog(), loading(),
+                  [mission_backdrop(wiring), home(), *pages, settings(), credits_page(), top_bar(), dialog(), *offers(), loading(),
                    node("Fade", [fill(0), image("UI/white", [0, 0, 0, 1], False)])])
 
     page_texts = wiring["menuTexts"]
@@ -450,9 +500,13 @@ def menu_scene(static_en, static_zh):
         "sndMenu": ref("MenuControl/Sound"), "sndCount": ref("MenuControl/Counter"), "BGM": ref("MenuControl/Music"),
         "clips": ["Sounds/click", "Sounds/refusal", "Sounds/stamp", "Sounds/reward"],
         "menuText": ref("MenuControl"),
+        # The pages the rate and follow buttons open (web addresses only).
+        "storeLink": STORE_LINK, "socialLink": SOCIAL_LINK,
     }
     for d in DIALOG_SETS:
         controller[d[0]] = ref(c + "/Dialog/Box/" + d[0][len("button"):])
+    for o in OFFERS:
+        controller[o[0]] = ref(c + "/" + o[1])
     for field, value in wiring["MenuControl"].items():
         controller.setdefault(field, value)
     texts = {"type": "MenuText",
@@ -486,13 +540,13 @@ def main():
     # The shell's labels are collected while its tree is written; write it once to learn them.
     global labels
     labels = []
-    menu_scene_probe = [home(), settings(), credits_page(), top_bar(), dialog(), loading()]
+    menu_scene_probe = [home(), settings(), credits_page(), top_bar(), dialog(), *offers(), loading()]
     del menu_scene_probe
     shell_en = [en for _, en, _ in labels]
     shell_zh = [zh for _, _, zh in labels]
-    # The pages' labels reuse equal shell lines or take new lines after them.
-    with open(os.path.join(TEXT_DIR, "Static_en.txt"), "w", encoding="utf-8") as f:
-        f.write("\n".join(shell_en))
+    # The pages' labels take lines after the shell's.
+    global SHELL_LINES
+    SHELL_LINES = len(shell_en)
     new_lines = wiring_of_pages()["newLines"]
     static_en = shell_en + [en for en, _ in new_lines]
     static_zh = shell_zh + [zh for _, zh in new_lines]

@@ -1,6 +1,7 @@
 #include "host/HostApp.h"
 
 #include "host/SimulatedHost.h"
+#include "platform/device/Device.h"
 
 namespace ail {
 namespace {
@@ -22,6 +23,8 @@ std::unique_ptr<HostApp>& Installed() {
 }
 
 }  // namespace
+
+void HostApp::OpenLink(const std::string& url) { device().openUrl(url); }
 
 HostApp& host() { return *Installed(); }
 

@@ -48,6 +48,9 @@ class HostApp {
   virtual void OpenVideo(std::function<void()> onWatched) = 0;
   virtual void ShowTip(std::string_view text) = 0;  // a short toast
   virtual std::string Channel() = 0;                // the distribution channel's name
+  // Opens a web page (the store's, the game's social page) outside the game; the callers hand on
+  // only http(s) addresses. Without a host app around the game: the device's browser.
+  virtual void OpenLink(const std::string& url);
 
   // Hands every answer that arrived since the last call to `bridge` (null when the scene has no
   // bridge object: the answers are dropped) and runs the due video callbacks. Called once a frame

@@ -71,6 +71,8 @@ void SimulatedHost::ShowTip(std::string_view text) { LogInfo("host", "showTip \"
 
 std::string SimulatedHost::Channel() { return "overseas"; }
 
+void SimulatedHost::OpenLink(const std::string& url) { LogInfo("host", "openLink \"{}\"", url); }
+
 void SimulatedHost::Deliver(HostReceiver* bridge) {
   if (pending_.empty()) return;
   // Answers may ask the host again; those wait for the next frame.

@@ -9,6 +9,7 @@
 //   csLoadGame     jsCloudToLocal(the cloud copy) and jsCloudButtons(2); jsCloudButtons(4) when
 //                  there is none, (3) when it cannot be read
 //   getChannel     "overseas"
+//   OpenLink       nothing opens
 // The file's contents are not checked here: the bridge refuses a bad copy, as it must refuse one
 // from a real host.
 #include <cstdint>
@@ -29,6 +30,7 @@ class SimulatedHost : public HostApp {
   void OpenVideo(std::function<void()> onWatched) override;
   void ShowTip(std::string_view text) override;
   std::string Channel() override;
+  void OpenLink(const std::string& url) override;  // logged, not opened
   void Deliver(HostReceiver* bridge) override;
 
   std::filesystem::path cloudFile() const { return dataDir_ / "cloud-save.bin"; }

@@ -365,6 +365,7 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
   void ButtonCloudSaveUI();
   void ButtonRate();
   void ButtonFacebook();
+  void OpenLink(const std::string& url) const;  // a web address from the scene, through the host
   std::string StatsText() const;
   int DecideReward();        // state 2 of the sequence; the next state
   bool UnlockTheatre();      // the theatre rule of `missionsPassed`, with its dialog; true on a match
@@ -373,6 +374,8 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
   Ref<GameObject> offerPending;  // the advert offer panel shown when offerSteps runs out
   int offerSteps = 0;
   void UpdateOffers();  // each physics step
+  bool OfferShown() const;
+  void CloseOffers();   // closed with the dialog, by its cross, a watched video or back
 
   // Fields of the pages above, listed from their files.
   static void DescribeHangarFields(FieldList<MenuControl>& f);

@@ -346,6 +346,7 @@ void MenuControl::getfreeplane() {
       Constant::showTip("获得随机飞机，请等待运输，可在机库查看");
     }
     GameData::SaveGame();
+    menu->CloseOffers();  // the offer that asked for the video is spent
   });
 }
 

@@ -79,6 +79,7 @@ void MenuControl::ButtonCancel() {
 
 void MenuControl::CloseDialog() {
   Show(dialog, false);
+  CloseOffers();
   if (menuID == menu_page::kStats)
     if (JSInterface* bridge = jsInterface.get()) bridge->jsShowBanner();
   if (menuID == menu_page::kMissions && rewardState > 3) rewardCount = 31;  // the reward sequence goes on
@@ -132,7 +133,7 @@ void MenuControl::OpenPage(int page) {
 
 void MenuControl::ButtonBack() {
   PlaySound(menu_clip::kClick);
-  if (Shown(dialog)) {
+  if (Shown(dialog) || OfferShown()) {
     CloseDialog();
     return;
   }

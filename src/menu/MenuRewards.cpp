@@ -1,17 +1,20 @@
 // Fuel, adverts, statistics, the games service, cloud save and the store links. Adverts, the
 // games service and cloud storage belong to the host and the platform: the menu asks, and acts on
 // the answers that arrive between frames.
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "data/GameData.h"
 #include "host/Constant.h"
 #include "host/GamesService.h"
+#include "host/HostApp.h"
 #include "host/JSInterface.h"
 #include "menu/MenuControl.h"
 #include "menu/PageWidgets.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Clock.h"
-#include "platform/device/Device.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/format/TimeSpanFormat.h"
 #include "platform/ui/Button.h"
@@ -34,6 +37,17 @@ constexpr int kOfferDelaySteps = Time::kStepsPerSecond;  // an offer panel opens
 std::string PlayTime(double seconds) {
   if (!std::isfinite(seconds) || seconds < 0 || seconds > 9e11) seconds = 0;
   return FormatTimeSpan(static_cast<int64_t>(seconds) * kTicksPerSecond);
+}
+
+// An address the scene names is handed on only when it is plainly a web page: http or https, a
+// host after the scheme, and no spaces or control characters a launcher could read otherwise.
+bool IsWebAddress(std::string_view url) {
+  size_t rest = 0;
+  if (url.starts_with("https://")) rest = 8;
+  else if (url.starts_with("http://")) rest = 7;
+  else return false;
+  if (url.size() == rest || url[rest] == '/') return false;
+  return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
 void SetCloudButtons(const std::array<Ref<ui::Button>, 2>& buttons, bool active) {
@@ -127,6 +141,18 @@ void MenuControl::UpdateOffers() {
   offerPending = nullptr;
 }
 
+bool MenuControl::OfferShown() const {
+  for (const Ref<GameObject>* panel : {&getjtpanel, &getjbpanel, &getfjpanel})
+    if (const GameObject* p = panel->get(); p && p->activeSelf()) return true;
+  return false;
+}
+
+void MenuControl::CloseOffers() {
+  for (const Ref<GameObject>* panel : {&getjtpanel, &getjbpanel, &getfjpanel}) Show(*panel, false);
+  offerPending = nullptr;
+  offerSteps = 0;
+}
+
 // ---- statistics -------------------------------------------------------------------------------
 
 void MenuControl::ButtonStats() {
@@ -207,14 +233,22 @@ void MenuControl::ButtonCloudSaveUI() {
 
 void MenuControl::ButtonRate() {
   PlaySound(menu_clip::kClick);
-  if (!storeLink.empty()) device().openUrl(storeLink);
+  OpenLink(storeLink);
   Show(dialog, false);
   if (menuID == menu_page::kMissions && rewardState > 3) rewardCount = 31;
 }
 
 void MenuControl::ButtonFacebook() {
   PlaySound(menu_clip::kClick);
-  if (!socialLink.empty()) device().openUrl(socialLink);
+  OpenLink(socialLink);
+}
+
+void MenuControl::OpenLink(const std::string& url) const {
+  if (!IsWebAddress(url)) {
+    LogWarning("menu", "not opening \"{}\": the menu opens only http and https addresses", url);
+    return;
+  }
+  host().OpenLink(url);
 }
 
 }  // namespace ail

@@ -1,7 +1,8 @@
 #pragma once
 // The menu scene as it ships (assets/scenes/MainMenu.json) in a headless session over a fresh data
 // directory and the simulated host (adverts watched at once, the cloud copy in the data
-// directory), stepped by the engine as the game runs it, on a wall clock the test moves.
+// directory; a fixture may pick "sim-nofill"), stepped by the engine as the game runs it, on a wall
+// clock the test moves.
 //
 // Operations are called on the live controller between frames, as its buttons call them; the timer
 // pass runs once every 30 steps, so Pass() runs a second of frames.
@@ -40,7 +41,7 @@ class HangarScene : public ::testing::Test {
     app::Options o;
     o.headless = true;
     o.dataDir = dir.path().string();
-    o.host = "sim";
+    o.host = hostName;
     std::string error;
     session = app::Session::Open(o, false, error);
     ASSERT_TRUE(session) << error;
@@ -115,6 +116,7 @@ class HangarScene : public ::testing::Test {
   }
 
   int64_t now = kStart;
+  std::string hostName = "sim";  // a fixture may choose another before SetUp
   TempDir dir;
   std::unique_ptr<app::Session> session;
 

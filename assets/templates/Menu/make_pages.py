@@ -3,8 +3,9 @@
 
 Each page is one template whose root fills its canvas. The controller's fields that point into a
 page, and the page's static labels with their English and Chinese texts, are listed by
-`python3 make_pages.py --wiring PREFIX` (PREFIX: where the scene places the pages), for the menu
-scene and the menu's static text tables.
+`python3 make_pages.py --wiring PREFIX FIRST` (PREFIX: where the scene places the pages; FIRST: the
+static table's first line for the pages' labels, after the shell's), for the menu scene and the
+menu's static text tables.
 
 Palette (as the mission HUD): dark translucent panels, amber accents, white values.
 """
@@ -530,22 +531,14 @@ PAGES = {"Hangar": hangar, "Campaigns": campaigns, "Missions": missions, "Theatr
 
 def main():
     trees = {name: make() for name, make in PAGES.items()}
-    if len(sys.argv) == 3 and sys.argv[1] == "--wiring":
-        prefix = sys.argv[2].rstrip("/")
+    if len(sys.argv) == 4 and sys.argv[1] == "--wiring":
+        prefix, first = sys.argv[2].rstrip("/"), int(sys.argv[3])
         def ref(path):
             return {"ref": f"{prefix}/{path}"}
-        # Each label takes the first unused line of the menu's static table with its English text;
-        # the others get new lines at the end (menuTexts[k] shows line k).
-        table = open("../../text/Menu/Static_en.txt", encoding="utf-8").read().splitlines()
-        used, menu_texts, new_lines = set(), {}, []
-        for _, path, en, zh in labels:
-            line = next((k for k, t in enumerate(table) if t == en and k not in used), None)
-            if line is None:
-                line = len(table)
-                table.append(en)
-                new_lines.append([en, zh])
-            used.add(line)
-            menu_texts[line] = {"ref": f"{prefix}/{path}"}
+        # The static table starts with the shell's FIRST labels; each page label takes a line after them
+        # (menuTexts[k] shows line k, so a line shared with another widget would leave one blank).
+        menu_texts = {first + k: {"ref": f"{prefix}/{path}"} for k, (_, path, _, _) in enumerate(labels)}
+        new_lines = [[en, zh] for _, _, en, zh in labels]
         wiring = {f: [ref(path) for _, path in refs] if f in LISTS else ref(refs[0][1]) for f, refs in fields.items()}
         wiring.update({"hangerDot": "Menu/PageDot", "sceneDot": "Menu/PageDot",
                        "dotSprite": ["UI/ring", "UI/softDisc", "UI/circle"],  # locked or not owned, open or coming, done or owned
