@@ -4,6 +4,7 @@
 #include "scenery/Cloud.h"
 #include "scenery/CloudPlane.h"
 #include "scenery/Glow.h"
+#include "scenery/Harbour.h"
 #include "scenery/MissionPics.h"
 #include "scenery/ObjectTransform.h"
 #include "scenery/ParticleSound.h"
@@ -26,6 +27,7 @@ void RegisterSceneryComponents() {
   RegisterComponent<Cloud>();
   RegisterComponent<CloudPlane>();
   RegisterComponent<Glow>();
+  RegisterComponent<Harbour>();
   RegisterComponent<MissionPics>();
   RegisterComponent<ObjectTransform>();
   RegisterComponent<ParticleSound>();

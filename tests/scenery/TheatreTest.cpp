@@ -1,6 +1,6 @@
 // Every theatre as a scene loads it: the land is solid on the ground layer, each runway is a flat
-// well above the sea, the sea is the water layer at y = 0, the play area is bounded, and the sky
-// variants exist and carry their settings.
+// well above the sea, the sea is the water layer at y = 0, the play area is bounded, the sky
+// variants exist and carry their settings, and the harbour stands on the shore.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenery/Sky.h"
 #include "scenery/Terrain.h"
 #include "scenery/Theatre.h"
@@ -106,6 +107,37 @@ TEST_P(TheatreScene, ThePlayAreaIsBoundedAndTheSkiesCarryTheirSettings) {
     EXPECT_GT(settings->fogDensity, 0.0f);
     EXPECT_TRUE(settings->cubeMap) << "painted when made";
   }
+}
+
+// The harbour stands on the shore: one mesh on the near-scenery layer, its quay, piers, sheds and
+// breakwater solid ground whose tops are dry land, some of it over the water and some over the land.
+TEST_P(TheatreScene, TheHarbourStandsOnTheShoreAsDryGroundDrawnInOnePiece) {
+  const Terrain* land = engine.FindObjectOfType<Terrain>();
+  ASSERT_NE(land, nullptr);
+  GameObject* harbour = Child("Harbour0");
+  ASSERT_NE(harbour, nullptr);
+  int models = 0, overWater = 0, overLand = 0;
+  for (Transform* t : harbour->transform().children()) {
+    GameObject& part = t->gameObject();
+    if (part.GetComponent<MeshRenderer>()) {
+      ++models;
+      EXPECT_EQ(part.layer(), layer::kNearScenery);
+      continue;
+    }
+    auto* box = part.GetComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr) << part.name;
+    EXPECT_EQ(part.layer(), layer::kGround);
+    const glm::vec3 c = part.transform().position();
+    RaycastHit hit;
+    ASSERT_TRUE(Down({c.x, c.z}, layer::Bit(layer::kGround) | layer::Bit(layer::kWater), hit));
+    ASSERT_NE(hit.colliderObject, nullptr);
+    EXPECT_EQ(hit.colliderObject->transform().parent(), &harbour->transform()) << "its own top at " << c.x << ", " << c.z;
+    EXPECT_GT(hit.point.y, kDryLand + 0.5f) << "dry at " << c.x << ", " << c.z;
+    (land->HeightAt(c.x, c.z) < 0 ? overWater : overLand) += 1;
+  }
+  EXPECT_EQ(models, 1) << "one draw";
+  EXPECT_GT(overWater, 0) << "piers out over the water";
+  EXPECT_GT(overLand, 0) << "sheds on the land";
 }
 
 INSTANTIATE_TEST_SUITE_P(Theatres, TheatreScene, ::testing::Values(TheatreCase{"Atoll", {4000, -4000}}, TheatreCase{"Channel", {4900, 800}},

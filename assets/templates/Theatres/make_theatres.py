@@ -124,6 +124,9 @@ THEATRES = [
                  maxSlope=0.15, colors=[[0.92, 0.9, 0.82], [0.85, 0.78, 0.62]]),
         ],
         clouds=dict(count=26, minHeight=800, maxHeight=1200, size=450),
+        harbours=[dict(at=[-2180, 1210], facing=119, length=170, piers=2, pierLength=60, cranes=1, warehouses=2,
+                       boats=9, walls=[[0.92, 0.90, 0.82], [0.86, 0.80, 0.66]], roofs=[[0.62, 0.30, 0.22], [0.30, 0.44, 0.36]],
+                       hulls=[[0.88, 0.88, 0.84], [0.20, 0.42, 0.55], [0.70, 0.24, 0.18]], stone=[0.80, 0.76, 0.66])],
     ),
     dict(
         name="Channel", seaStart=([4300, 900],), title=("Channel Coast", "海峡海岸"),
@@ -151,8 +154,13 @@ THEATRES = [
                  maxSlope=0.12, colors=[[0.82, 0.80, 0.74], [0.70, 0.62, 0.52]]),
             dict(kind="house", count=50, center=[-1500, 3900], radius=450, minHeight=4, maxHeight=90, size=10,
                  maxSlope=0.12, colors=[[0.82, 0.80, 0.74], [0.62, 0.58, 0.52]]),
+            dict(kind="house", count=70, center=[-1000, -180], radius=320, minHeight=7, maxHeight=90, size=10,
+                 maxSlope=0.14, colors=[[0.62, 0.36, 0.28], [0.82, 0.80, 0.74], [0.70, 0.62, 0.52]]),
         ],
         clouds=dict(count=40, minHeight=700, maxHeight=1100, size=520, color=[0.96, 0.96, 0.97, 0.85]),
+        harbours=[dict(at=[-1000, 150], facing=0, length=380, piers=3, pierLength=110, cranes=4, warehouses=5, tanks=2,
+                       boats=14, breakwater=170, walls=[[0.55, 0.30, 0.24], [0.62, 0.58, 0.52], [0.48, 0.34, 0.28]],
+                       roofs=[[0.30, 0.32, 0.35], [0.42, 0.26, 0.22]], stone=[0.56, 0.55, 0.52])],
     ),
     dict(
         name="Desert", seaStart=([0, -4300],), title=("Desert Coast", "沙漠海岸"),
@@ -181,8 +189,14 @@ THEATRES = [
                  colors=[[0.24, 0.42, 0.16], [0.30, 0.46, 0.18]]),
             dict(kind="house", count=60, center=[2600, 1600], radius=450, minHeight=4, size=9, maxSlope=0.2,
                  colors=[[0.88, 0.80, 0.64], [0.80, 0.70, 0.54]]),
+            dict(kind="house", count=45, center=[-1500, -3830], radius=280, minHeight=7, size=9, maxSlope=0.2,
+                 colors=[[0.90, 0.84, 0.70], [0.82, 0.72, 0.56]]),
         ],
         clouds=dict(count=10, minHeight=1400, maxHeight=1800, size=380, color=[1, 0.98, 0.95, 0.6]),
+        harbours=[dict(at=[-1500, -4150], facing=180, length=300, piers=2, pierLength=90, cranes=2, warehouses=4, tanks=3,
+                       boats=9, breakwater=160, walls=[[0.86, 0.76, 0.58], [0.80, 0.70, 0.52]],
+                       roofs=[[0.74, 0.64, 0.48], [0.66, 0.50, 0.36]], stone=[0.78, 0.68, 0.52], crane=[0.55, 0.30, 0.20],
+                       hulls=[[0.85, 0.84, 0.80], [0.30, 0.36, 0.40], [0.55, 0.40, 0.26]])],
     ),
     dict(
         name="Front", seaStart=([-3000, 290], 93), title=("Winter Front", "冬季前线"),
@@ -209,8 +223,14 @@ THEATRES = [
                  colors=[[0.12, 0.24, 0.16], [0.16, 0.28, 0.18], [0.20, 0.30, 0.22]]),
             dict(kind="house", count=45, center=[-600, -1500], radius=380, minHeight=4, size=9, maxSlope=0.15,
                  colors=[[0.50, 0.40, 0.30], [0.58, 0.48, 0.36]]),
+            dict(kind="house", count=22, center=[900, -330], radius=200, minHeight=7, size=9, maxSlope=0.15,
+                 colors=[[0.46, 0.36, 0.26], [0.56, 0.46, 0.34]]),
         ],
         clouds=dict(count=45, minHeight=600, maxHeight=1000, size=560, color=[0.92, 0.93, 0.95, 0.85]),
+        harbours=[dict(at=[900, -70], facing=356, length=220, piers=1, pierLength=24, cranes=2, warehouses=3, boats=6,
+                       walls=[[0.40, 0.30, 0.22], [0.46, 0.36, 0.26]], roofs=[[0.88, 0.90, 0.93]],
+                       stone=[0.46, 0.46, 0.47], crane=[0.40, 0.38, 0.34],
+                       hulls=[[0.22, 0.22, 0.24], [0.30, 0.26, 0.20]])],
     ),
     dict(
         name="Riviera", seaStart=([1500, -4300],), title=("Mediterranean Coast", "地中海海岸"),
@@ -239,8 +259,14 @@ THEATRES = [
                  colors=[[0.40, 0.46, 0.26], [0.34, 0.42, 0.22]]),
             dict(kind="house", count=110, center=[200, 1200], radius=650, minHeight=4, maxHeight=140, size=10,
                  maxSlope=0.2, colors=[[0.95, 0.92, 0.84], [0.92, 0.80, 0.62], [0.90, 0.72, 0.55]]),
+            dict(kind="house", count=70, center=[1040, -760], radius=300, minHeight=7, maxHeight=140, size=9,
+                 maxSlope=0.22, colors=[[0.95, 0.92, 0.84], [0.92, 0.80, 0.62], [0.90, 0.72, 0.55]]),
         ],
         clouds=dict(count=16, minHeight=1000, maxHeight=1500, size=420),
+        harbours=[dict(at=[1250, -1000], facing=140, length=300, piers=2, pierLength=80, cranes=2, warehouses=4,
+                       boats=16, breakwater=150, walls=[[0.95, 0.92, 0.84], [0.90, 0.74, 0.52], [0.86, 0.62, 0.46]],
+                       roofs=[[0.72, 0.36, 0.24], [0.66, 0.32, 0.22]], stone=[0.82, 0.78, 0.68],
+                       hulls=[[0.92, 0.92, 0.88], [0.16, 0.34, 0.60], [0.70, 0.22, 0.16], [0.90, 0.76, 0.30]])],
     ),
     dict(
         name="Jungle", seaStart=([-3150, -750], 57.5), title=("Jungle River", "丛林河流"),
@@ -273,6 +299,9 @@ THEATRES = [
                  colors=[[0.55, 0.45, 0.30], [0.62, 0.52, 0.36]]),
         ],
         clouds=dict(count=50, minHeight=500, maxHeight=900, size=380, color=[0.97, 0.97, 0.97, 0.8]),
+        harbours=[dict(at=[-900, 300], facing=193, length=160, piers=2, pierLength=30, cranes=0, warehouses=2, boats=8,
+                       walls=[[0.50, 0.40, 0.28]], roofs=[[0.58, 0.48, 0.28], [0.50, 0.42, 0.26]],
+                       stone=[0.44, 0.36, 0.26], hulls=[[0.36, 0.28, 0.20], [0.28, 0.32, 0.22]])],
     ),
 ]
 
@@ -292,6 +321,10 @@ def theatre_template(t):
         comp = {"type": "Scatter", "terrain": {"ref": "../Land"}, "seed": t["relief"]["seed"] * 31 + k}
         comp.update(sc)
         children.append({"name": f"{sc['kind'].capitalize()}s{k}", "components": [comp]})
+    for k, hb in enumerate(t.get("harbours", [])):
+        comp = {"type": "Harbour", "terrain": {"ref": "../Land"}, "seed": t["relief"]["seed"] * 17 + k}
+        comp.update(hb)
+        children.append({"name": f"Harbour{k}", "components": [comp]})
     clouds = {"type": "Cloud", "seed": t["relief"]["seed"] + 5}
     clouds.update(t.get("clouds", {}))
     children.append({"name": "Clouds", "components": [clouds]})
