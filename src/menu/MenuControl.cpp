@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <iterator>
 
 #include "aircraft/Airplane.h"
 #include "menu/PageWidgets.h"
@@ -414,20 +415,27 @@ GameObject* MenuControl::PageGroup(int page) const {
 }
 
 void MenuControl::UpdateTransitions() {
+  constexpr float kPageFade = 0.2f, kModalFade = 0.15f;  // seconds
   constexpr int kPopFrames = 9;
   constexpr float kPopFrom = 0.94f;
-  GameObject* box = nullptr;
-  if (GameObject* d = dialog.get(); d && d->transform().childCount() > 0) box = &d->transform().GetChild(0)->gameObject();
-  const bool dialogShown = dialog && dialog->activeSelf();
-  if (dialogShown && !dialogWasShown_ && box) {
-    popping_ = box;
-    popFrame_ = 0;
-  } else if (menuID != shownPage_) {
-    popping_ = PageGroup(menuID);
-    popFrame_ = 0;
-  }
+  const float dt = time().deltaTime;
+  pageFade_.Update(dt);
+  modalFade_.Update(dt);
+  // A page that has just opened fades in; so does a dialog or an offer, its box growing into place.
+  if (menuID != shownPage_) pageFade_.Start(PageGroup(menuID), kPageFade);
   shownPage_ = menuID;
-  dialogWasShown_ = dialogShown;
+  const Ref<GameObject>* modals[] = {&dialog, &getjtpanel, &getjbpanel, &getfjpanel};
+  for (size_t k = 0; k < std::size(modals); ++k) {
+    GameObject* layer = modals[k]->get();
+    const bool shown = layer && layer->activeSelf();
+    const unsigned bit = 1u << k;
+    if (shown && !(modalsShown_ & bit)) {
+      modalFade_.Start(layer, kModalFade);
+      popping_ = layer->transform().childCount() > 0 ? &layer->transform().GetChild(0)->gameObject() : nullptr;
+      popFrame_ = 0;
+    }
+    modalsShown_ = shown ? modalsShown_ | bit : modalsShown_ & ~bit;
+  }
   GameObject* target = popping_.get();
   if (!target || popFrame_ > kPopFrames) return;
   // Ease out: quick at first, settling on full size.

@@ -22,6 +22,7 @@
 
 #include "host/HostListener.h"
 #include "menu/MissionHandOver.h"
+#include "menu/WidgetFade.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
@@ -386,13 +387,14 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
   void UpdateOrbit();
   void UpdateCarouselSnap();
   void UpdateCredits();
-  void UpdateTransitions();  // a page or dialog that appears grows into place
+  void UpdateTransitions();  // a page, dialog or offer that appears fades in
   void CloseDialog();        // what cancel and back do to an open dialog
   GameObject* PageGroup(int page) const;
   bool pointerWasDown_ = false;
   int shownPage_ = -1;
-  bool dialogWasShown_ = false;
-  Ref<GameObject> popping_;
+  unsigned modalsShown_ = 0;  // bits: the dialog and the three offers, as last seen
+  WidgetFade pageFade_, modalFade_;
+  Ref<GameObject> popping_;  // a dialog's box growing into place
   int popFrame_ = 0;
 };
 
