@@ -36,8 +36,9 @@ class MissionReplay : public ::testing::Test {
   test::TempDir dir_;
 };
 
-// A scripted waypoint flight to its end, and a minute of a survival fight flown by the autopilot
-// against AI waves: every random draw, spawn and AI decision must come out the same again.
+// A scripted flight to its end (out of the combat area), a campaign mission flown to its completion
+// by the autopilot (paid once, by the flight), and a minute of a survival fight flown by the
+// autopilot against AI waves: every random draw, spawn and AI decision must come out the same again.
 struct Flight {
   const char* name;
   MissionChoice choice;
@@ -71,7 +72,9 @@ TEST_P(ReplayedFlight, MatchesTheFlightToTheLastStepAndPaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flights, ReplayedFlight,
-    ::testing::Values(Flight{"ScriptedWaypointFlight", {.mode = 1, .index = 1, .plane = 4}, "replay-flight.txt", 0},
+    ::testing::Values(Flight{"ScriptedFlight", {.mode = 1, .index = 1, .plane = 4}, "replay-flight.txt", 0},
+                      Flight{"CampaignMissionUnderTheAutopilot", {.mode = 1, .index = 0, .plane = 4, .autopilot = true},
+                             nullptr, 0},
                       Flight{"SurvivalFightUnderTheAutopilot", {.mode = 10, .index = 0, .plane = 4, .autopilot = true},
                              nullptr, 1800}),
     [](const auto& info) { return std::string(info.param.name); });
