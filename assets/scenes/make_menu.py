@@ -29,6 +29,7 @@ from make_pages import (AMBER, BLUE, CAPTION, GREEN, MUTED, PANEL, PANEL_LIGHT, 
                         action, fill, image, rect)
 
 RED = [0.95, 0.36, 0.3, 1]
+COLOURED_ICONS = {"Menu/coin", "Menu/gem", "Menu/fuel"}
 INK = [0.08, 0.08, 0.08, 1]
 PRESSED = [0.75, 0.75, 0.75, 1]
 
@@ -91,7 +92,8 @@ def button(name, path, pos, size, act, en=None, zh=None, color=AMBER, arg=None, 
     """A rounded button with an optional icon at its left and a caption from the static table."""
     kids = []
     if icon:
-        kids.append(node("Icon", [rect((14, 0), (34, 34), (0, 0.5), None, (0, 0.5)), image(icon, ink, False, aspect=True)]))
+        tint = WHITE if icon in COLOURED_ICONS else ink  # the coin and the gem keep their own colours
+        kids.append(node("Icon", [rect((14, 0), (34, 34), (0, 0.5), None, (0, 0.5)), image(icon, tint, False, aspect=True)]))
     if en is not None:
         left = 54 if icon else 8
         kids.append(node("Label", [rect((left / 2, 0), (-left - 8, -8), (0, 0), (1, 1)), text(font, ink, 4, True, best=True)]))
@@ -304,7 +306,7 @@ def settings():
     label(cl + "/About", "Keep your progress safe: save it to the cloud, or bring it to a new device.",
           "保护你的进度：保存到云端，或者在新设备上读取。")
     credits = button("Credits", panel + "/Credits", (0, 26), (220, 56), "ButtonCredit", "Credits", "制作名单", PANEL_LIGHT,
-                     amin=(0.5, 0), pivot=(0.5, 0), icon="Menu/star", ink=WHITE)
+                     amin=(0.5, 0), pivot=(0.5, 0), icon="Menu/plane", ink=WHITE)
     credits["components"][0] = rect((-(900 / 2) + 140, 26), (220, 56), (0.5, 0), None, (0.5, 0))
     # The store page (to rate the game) and the social page, under the tabs.
     links = [button(name, panel + "/" + name, (-(900 / 2) + 140, y), (220, 56), act, en, zh, PANEL_LIGHT,
@@ -325,7 +327,7 @@ def credits_page():
     # The roll starts just below the window (its top at 320 over a frame 320 below the window's
     # bottom) and rises through it; the scroll view only clips, it never moves the roll.
     return node("Credits", [fill(0)], [
-        node("Clip", [rect((0, -40), (760, 560)), image(color=PANEL),
+        node("Clip", [rect((0, -40), (760, 560)), image(color=PANEL_SOLID),
                       {"type": "ScrollRect", "content": {"ref": p + "/Clip/Frame/Roll"}, "horizontal": False,
                        "vertical": False, "movementType": 0, "inertia": False}], [
             node("Frame", [rect((0, -320), (0, 0), (0, 0), (1, 0), (0.5, 0))], [
@@ -432,9 +434,10 @@ def loading():
 
 def mission_backdrop(wiring):
     """The chosen mission's theatre behind the mission page, dimmed, cross-faded as the choice
-    changes (MissionPics); 16:9 and wide enough for a 2.4:1 screen, cropped above and below."""
+    changes (MissionPics); 16:9 and wide enough for a 2.6:1 screen, cropped above and below, and
+    raised so that the aircraft in it stays behind the card."""
     pictures = wiring["missionPictures"]
-    return node("MissionPicture", [rect((0, 0), (1760, 990)), image("UI/white", [0.42, 0.44, 0.48, 0], False),
+    return node("MissionPicture", [rect((0, 180), (2000, 1125)), image("UI/white", [0.36, 0.38, 0.42, 0], False),
                                    {"type": "MissionPics", "menuCtrl": {"ref": "MenuControl"},
                                     "picsLocked": wiring["lockedPicture"], "picsTrain": pictures[0],
                                     "picsCamp01": pictures[1], "picsCamp02": pictures[2]}])
@@ -456,8 +459,9 @@ def menu_scene(static_en, static_zh):
         pnode["active"] = False
     wiring = wiring_of_pages()
     canvas = node(CANVAS, [{"type": "Canvas", "matchWidthOrHeight": 1}, fill(0)],
-                  [mission_backdrop(wiring), home(), *pages, settings(), credits_page(), top_bar(), dialog(), *offers(), loading(),
-                   node("Fade", [fill(0), image("UI/white", [0, 0, 0, 1], False)])])
+                  [mission_backdrop(wiring), home(), *pages, settings(), credits_page(), top_bar(), dialog(), *offers(),
+                   node("Fade", [fill(0), image("UI/white", [0, 0, 0, 1], False)]),
+                   loading()])  # over the fade: it comes up once the screen is black
 
     page_texts = wiring["menuTexts"]
     menu_texts = [None] * len(static_en)
