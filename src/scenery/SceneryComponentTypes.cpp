@@ -12,6 +12,7 @@
 #include "scenery/RadioImage.h"
 #include "scenery/RandomImage.h"
 #include "scenery/Ripple.h"
+#include "scenery/Road.h"
 #include "scenery/Rotate.h"
 #include "scenery/Scatter.h"
 #include "scenery/Sea.h"
@@ -35,6 +36,7 @@ void RegisterSceneryComponents() {
   RegisterComponent<RadioImage>();
   RegisterComponent<RandomImage>();
   RegisterComponent<Ripple>();
+  RegisterComponent<Road>();
   RegisterComponent<Rotate>();
   RegisterComponent<Scatter>();
   RegisterComponent<Sea>();

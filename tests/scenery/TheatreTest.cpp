@@ -1,6 +1,6 @@
 // Every theatre as a scene loads it: the land is solid on the ground layer, each runway is a flat
 // well above the sea, the sea is the water layer at y = 0, the play area is bounded, the sky
-// variants exist and carry their settings, and the harbour stands on the shore.
+// variants exist and carry their settings, the harbour stands on the shore and roads lie on the land.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +26,7 @@ constexpr float kDryLand = 3;  // m: below this an aircraft on its wheels counts
 struct TheatreCase {
   const char* name;
   glm::vec2 offshore;  // a point of open sea
+  int roads;           // how many it lays
 };
 
 class TheatreScene : public ::testing::TestWithParam<TheatreCase> {
@@ -140,9 +141,34 @@ TEST_P(TheatreScene, TheHarbourStandsOnTheShoreAsDryGroundDrawnInOnePiece) {
   EXPECT_GT(overLand, 0) << "sheds on the land";
 }
 
-INSTANTIATE_TEST_SUITE_P(Theatres, TheatreScene, ::testing::Values(TheatreCase{"Atoll", {4000, -4000}}, TheatreCase{"Channel", {4900, 800}},
-                                           TheatreCase{"Desert", {0, -4950}}, TheatreCase{"Front", {0, -4950}},
-                                           TheatreCase{"Riviera", {0, -4950}}, TheatreCase{"Jungle", {0, -4950}}),
+// Roads lie just above the land, clear of the beaches and the water and off the airfields' flats.
+TEST_P(TheatreScene, RoadsLieOnTheLandClearOfTheWaterAndTheAirfield) {
+  const Terrain* land = engine.FindObjectOfType<Terrain>();
+  ASSERT_NE(land, nullptr);
+  int roads = 0;
+  for (Transform* t : root->transform().children()) {
+    if (t->gameObject().name.rfind("Road", 0) != 0) continue;
+    ++roads;
+    ASSERT_EQ(t->children().size(), 1u) << t->gameObject().name << " was laid";
+    const GameObject& ribbon = t->children().front()->gameObject();
+    EXPECT_EQ(ribbon.layer(), layer::kNearScenery);
+    const auto* renderer = ribbon.GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh);
+    EXPECT_GT(renderer->decalLayer, 0) << "drawn over the land";
+    ASSERT_GT(renderer->mesh->triangleCount(), 20u);
+    for (const glm::vec3& p : renderer->mesh->positions) {
+      const float ground = land->HeightAt(p.x, p.z);
+      ASSERT_GT(ground, kDryLand - 1.5f) << p.x << ", " << p.z;
+      ASSERT_NEAR(p.y - ground, 0.35f, 0.01f) << p.x << ", " << p.z;
+      for (const TerrainFlat& flat : land->relief.flats) ASSERT_LE(FlatWeight(flat, {p.x, p.z}), 0.5f) << p.x << ", " << p.z;
+    }
+  }
+  EXPECT_EQ(roads, GetParam().roads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Theatres, TheatreScene, ::testing::Values(TheatreCase{"Atoll", {4000, -4000}, 0}, TheatreCase{"Channel", {4900, 800}, 2},
+                                           TheatreCase{"Desert", {0, -4950}, 2}, TheatreCase{"Front", {0, -4950}, 2},
+                                           TheatreCase{"Riviera", {0, -4950}, 2}, TheatreCase{"Jungle", {0, -4950}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

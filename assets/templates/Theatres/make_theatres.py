@@ -120,7 +120,7 @@ THEATRES = [
                  colors=[[0.20, 0.45, 0.16], [0.26, 0.50, 0.18], [0.30, 0.46, 0.14]]),
             dict(kind="broadleaf", count=500, center=[2500, 2300], radius=1100, minHeight=20, size=16,
                  colors=[[0.14, 0.36, 0.12], [0.2, 0.42, 0.15]]),
-            dict(kind="house", count=40, center=[-2600, 1500], radius=420, minHeight=6, maxHeight=40, size=9,
+            dict(kind="house", count=40, center=[-2600, 1500], radius=420, cells=2, minHeight=6, maxHeight=40, size=9,
                  maxSlope=0.15, colors=[[0.92, 0.9, 0.82], [0.85, 0.78, 0.62]]),
         ],
         clouds=dict(count=26, minHeight=800, maxHeight=1200, size=450),
@@ -150,14 +150,16 @@ THEATRES = [
         scatter=[
             dict(kind="broadleaf", count=2200, minHeight=8, maxHeight=400, size=15, maxSlope=0.2,
                  colors=[[0.18, 0.34, 0.15], [0.24, 0.40, 0.18], [0.30, 0.38, 0.16]]),
-            dict(kind="house", count=70, center=[1400, -2600], radius=500, minHeight=4, maxHeight=90, size=10,
+            dict(kind="house", count=70, center=[1400, -2600], radius=500, cells=2, minHeight=4, maxHeight=90, size=10,
                  maxSlope=0.12, colors=[[0.82, 0.80, 0.74], [0.70, 0.62, 0.52]]),
-            dict(kind="house", count=50, center=[-1500, 3900], radius=450, minHeight=4, maxHeight=90, size=10,
+            dict(kind="house", count=50, center=[-1500, 3900], radius=450, cells=2, minHeight=4, maxHeight=90, size=10,
                  maxSlope=0.12, colors=[[0.82, 0.80, 0.74], [0.62, 0.58, 0.52]]),
-            dict(kind="house", count=70, center=[-1000, -180], radius=320, minHeight=7, maxHeight=90, size=10,
+            dict(kind="house", count=70, center=[-1000, -180], radius=320, cells=1, minHeight=7, maxHeight=90, size=10,
                  maxSlope=0.14, colors=[[0.62, 0.36, 0.28], [0.82, 0.80, 0.74], [0.70, 0.62, 0.52]]),
         ],
         clouds=dict(count=40, minHeight=700, maxHeight=1100, size=520, color=[0.96, 0.96, 0.97, 0.85]),
+        roads=dict(color=[0.36, 0.35, 0.33], paths=[[[-1000, 60], [-1050, -300], [-950, -900], [-1100, -1600], [-900, -2300]],
+                                                     [[-700, -2700], [0, -2900], [700, -2750], [1400, -2600]]]),
         harbours=[dict(at=[-1000, 150], facing=0, length=380, piers=3, pierLength=110, cranes=4, warehouses=5, tanks=2,
                        boats=14, breakwater=170, walls=[[0.55, 0.30, 0.24], [0.62, 0.58, 0.52], [0.48, 0.34, 0.28]],
                        roofs=[[0.30, 0.32, 0.35], [0.42, 0.26, 0.22]], stone=[0.56, 0.55, 0.52])],
@@ -187,12 +189,14 @@ THEATRES = [
                  colors=[[0.60, 0.46, 0.32], [0.52, 0.40, 0.30]]),
             dict(kind="palm", count=160, center=[2600, 1600], radius=700, minHeight=4, size=13,
                  colors=[[0.24, 0.42, 0.16], [0.30, 0.46, 0.18]]),
-            dict(kind="house", count=60, center=[2600, 1600], radius=450, minHeight=4, size=9, maxSlope=0.2,
+            dict(kind="house", count=60, center=[2600, 1600], radius=450, cells=2, minHeight=4, size=9, maxSlope=0.2,
                  colors=[[0.88, 0.80, 0.64], [0.80, 0.70, 0.54]]),
-            dict(kind="house", count=45, center=[-1500, -3830], radius=280, minHeight=7, size=9, maxSlope=0.2,
+            dict(kind="house", count=45, center=[-1500, -3830], radius=280, cells=1, minHeight=7, size=9, maxSlope=0.2,
                  colors=[[0.90, 0.84, 0.70], [0.82, 0.72, 0.56]]),
         ],
         clouds=dict(count=10, minHeight=1400, maxHeight=1800, size=380, color=[1, 0.98, 0.95, 0.6]),
+        roads=dict(color=[0.62, 0.52, 0.38], width=8, paths=[[[100, -1300], [-400, -2100], [-1000, -3000], [-1450, -3700], [-1500, -4080]],
+                                                                 [[500, -1000], [1200, -200], [2000, 700], [2600, 1500]]]),
         harbours=[dict(at=[-1500, -4150], facing=180, length=300, piers=2, pierLength=90, cranes=2, warehouses=4, tanks=3,
                        boats=9, breakwater=160, walls=[[0.86, 0.76, 0.58], [0.80, 0.70, 0.52]],
                        roofs=[[0.74, 0.64, 0.48], [0.66, 0.50, 0.36]], stone=[0.78, 0.68, 0.52], crane=[0.55, 0.30, 0.20],
@@ -221,12 +225,14 @@ THEATRES = [
         scatter=[
             dict(kind="conifer", count=4200, minHeight=6, maxHeight=700, size=16, maxSlope=0.3,
                  colors=[[0.12, 0.24, 0.16], [0.16, 0.28, 0.18], [0.20, 0.30, 0.22]]),
-            dict(kind="house", count=45, center=[-600, -1500], radius=380, minHeight=4, size=9, maxSlope=0.15,
+            dict(kind="house", count=45, center=[-600, -1500], radius=380, cells=1, minHeight=4, size=9, maxSlope=0.15,
                  colors=[[0.50, 0.40, 0.30], [0.58, 0.48, 0.36]]),
-            dict(kind="house", count=22, center=[900, -330], radius=200, minHeight=7, size=9, maxSlope=0.15,
+            dict(kind="house", count=22, center=[900, -330], radius=200, cells=1, minHeight=7, size=9, maxSlope=0.15,
                  colors=[[0.46, 0.36, 0.26], [0.56, 0.46, 0.34]]),
         ],
         clouds=dict(count=45, minHeight=600, maxHeight=1000, size=560, color=[0.92, 0.93, 0.95, 0.85]),
+        roads=dict(color=[0.36, 0.36, 0.37], paths=[[[1150, -1800], [1000, -1200], [950, -700], [900, -330], [900, -140]],
+                                                     [[-600, -1500], [0, -1700], [700, -1900], [1100, -2000]]]),
         harbours=[dict(at=[900, -70], facing=356, length=220, piers=1, pierLength=24, cranes=2, warehouses=3, boats=6,
                        walls=[[0.40, 0.30, 0.22], [0.46, 0.36, 0.26]], roofs=[[0.88, 0.90, 0.93]],
                        stone=[0.46, 0.46, 0.47], crane=[0.40, 0.38, 0.34],
@@ -257,12 +263,14 @@ THEATRES = [
                  colors=[[0.22, 0.32, 0.16], [0.28, 0.36, 0.18]]),
             dict(kind="broadleaf", count=900, minHeight=8, maxHeight=200, size=9, maxSlope=0.25,
                  colors=[[0.40, 0.46, 0.26], [0.34, 0.42, 0.22]]),
-            dict(kind="house", count=110, center=[200, 1200], radius=650, minHeight=4, maxHeight=140, size=10,
+            dict(kind="house", count=110, center=[200, 1200], radius=650, cells=2, minHeight=4, maxHeight=140, size=10,
                  maxSlope=0.2, colors=[[0.95, 0.92, 0.84], [0.92, 0.80, 0.62], [0.90, 0.72, 0.55]]),
-            dict(kind="house", count=70, center=[1040, -760], radius=300, minHeight=7, maxHeight=140, size=9,
+            dict(kind="house", count=70, center=[1040, -760], radius=300, cells=1, minHeight=7, maxHeight=140, size=9,
                  maxSlope=0.22, colors=[[0.95, 0.92, 0.84], [0.92, 0.80, 0.62], [0.90, 0.72, 0.55]]),
         ],
         clouds=dict(count=16, minHeight=1000, maxHeight=1500, size=420),
+        roads=dict(color=[0.58, 0.54, 0.46], paths=[[[-1300, -500], [-600, -800], [200, -900], [800, -800], [1150, -930]],
+                                                     [[-1400, -200], [-900, 400], [-300, 900], [200, 1200]]]),
         harbours=[dict(at=[1250, -1000], facing=140, length=300, piers=2, pierLength=80, cranes=2, warehouses=4,
                        boats=16, breakwater=150, walls=[[0.95, 0.92, 0.84], [0.90, 0.74, 0.52], [0.86, 0.62, 0.46]],
                        roofs=[[0.72, 0.36, 0.24], [0.66, 0.32, 0.22]], stone=[0.82, 0.78, 0.68],
@@ -295,10 +303,11 @@ THEATRES = [
                  colors=[[0.10, 0.30, 0.09], [0.14, 0.36, 0.12], [0.18, 0.34, 0.10]]),
             dict(kind="palm", count=500, minHeight=3, maxHeight=45, size=14, maxSlope=0.25,
                  colors=[[0.20, 0.42, 0.14], [0.26, 0.46, 0.16]]),
-            dict(kind="house", count=30, center=[-1500, 700], radius=350, minHeight=4, size=8, maxSlope=0.2,
+            dict(kind="house", count=30, center=[-1500, 700], radius=350, cells=1, minHeight=4, size=8, maxSlope=0.2,
                  colors=[[0.55, 0.45, 0.30], [0.62, 0.52, 0.36]]),
         ],
         clouds=dict(count=50, minHeight=500, maxHeight=900, size=380, color=[0.97, 0.97, 0.97, 0.8]),
+        roads=dict(color=[0.48, 0.36, 0.24], width=5, paths=[[[-1500, 700], [-1250, 560], [-950, 420]]]),
         harbours=[dict(at=[-900, 300], facing=193, length=160, piers=2, pierLength=30, cranes=0, warehouses=2, boats=8,
                        walls=[[0.50, 0.40, 0.28]], roofs=[[0.58, 0.48, 0.28], [0.50, 0.42, 0.26]],
                        stone=[0.44, 0.36, 0.26], hulls=[[0.36, 0.28, 0.20], [0.28, 0.32, 0.22]])],
@@ -321,6 +330,12 @@ def theatre_template(t):
         comp = {"type": "Scatter", "terrain": {"ref": "../Land"}, "seed": t["relief"]["seed"] * 31 + k}
         comp.update(sc)
         children.append({"name": f"{sc['kind'].capitalize()}s{k}", "components": [comp]})
+    r = t.get("roads")
+    for k, path in enumerate(r["paths"] if r else []):
+        comp = {"type": "Road", "terrain": {"ref": "../Land"}, "points": path, "color": r["color"]}
+        if "width" in r:
+            comp["width"] = r["width"]
+        children.append({"name": f"Road{k}", "components": [comp]})
     for k, hb in enumerate(t.get("harbours", [])):
         comp = {"type": "Harbour", "terrain": {"ref": "../Land"}, "seed": t["relief"]["seed"] * 17 + k}
         comp.update(hb)
