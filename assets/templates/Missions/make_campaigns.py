@@ -290,13 +290,15 @@ def strike(b, row):
 
 
 def fighters(b, row, key="fighters"):
-    """Enemy fighters in the air: (plane, x, y, z, heading, skill) each, patrolling round a point."""
+    """Enemy fighters in the air: (plane, x, y, z, heading, skill) each, patrolling round a point;
+    the row's `enemy_guns` (a gun strength) lightens their guns."""
     names = []
     for f in row[key]:
         plane, x, y, z, heading, skill = f[:6]
         leg = b.marker("Patrol", (x + 1500 * math.sin(math.radians(heading)), y, z + 1500 * math.cos(math.radians(heading))),
                        speed=60)
-        names.append(b.aircraft("Bandit", plane, (x, y, z), heading, [leg], skill=skill, spec=row.get("enemy_spec")))
+        spec = light_guns(plane, row["enemy_guns"]) if row.get("enemy_guns") else None
+        names.append(b.aircraft("Bandit", plane, (x, y, z), heading, [leg], skill=skill, spec=spec))
     return names
 
 
@@ -395,20 +397,22 @@ def friendly_base(b, row):
 
 def defence(b, row):
     """Waves against the base: each wave its own fight, fighters hunting the player and attackers
-    going for the base."""
+    going for the base (over the row's `centre`, default the home airfield), their guns at the
+    row's `attack_guns` so that they wear the base down over several passes."""
     base = friendly_base(b, row)
+    cx, cz = row.get("centre") or (airfield(b)[0], airfield(b)[2])
     for k, wave in enumerate(row["waves"]):
         names = []
         for plane, x, y, z, skill, job in wave:
+            over = b.marker("Over", (cx, y, cz), speed=60)
             if job == "attack":
-                # Ground attack along the base's buildings, then on to a point over the field.
-                out = b.marker("Over", (x * 0.2, y, z * 0.2), speed=60)
-                names.append(b.aircraft("Attacker", plane, (x, y, z), heading_to((x, z), (0, 0)), base + [out], state=4,
-                                        skill=skill, spec=light_guns(plane, 0.08)))
+                # Ground attack along what the mission protects, then on over it.
+                names.append(b.aircraft("Attacker", plane, (x, y, z), heading_to((x, z), (cx, cz)), base + [over], state=4,
+                                        skill=skill, spec=light_guns(plane, row.get("attack_guns", 0.08))))
             else:
-                leg = b.marker("Patrol", (x * 0.5, y, z * 0.5), speed=60)
-                names.append(b.aircraft("Bandit", plane, (x, y, z), heading_to((x, z), (0, 0)), [leg], skill=skill,
-                                        spec=row.get("enemy_spec")))
+                spec = light_guns(plane, row["enemy_guns"]) if row.get("enemy_guns") else None
+                names.append(b.aircraft("Bandit", plane, (x, y, z), heading_to((x, z), (cx, cz)), [over], skill=skill,
+                                        spec=spec))
         en, zh = row["wave_heads"][k]
         destroy(b, names, row["goal"], (en, zh), shown=names + base)
 
@@ -522,7 +526,7 @@ COASTLINE = [
     dict(theatre=0, weapon=1, start=(-2000, 420, -2600, 30), kinds=["sweep"],
          brief=[("Two enemy fighters are patrolling over the lagoon", "两架敌方战斗机正在潟湖上空巡逻"),
                 ("Get on their tails and shoot them down before they find our strip", "咬住它们的尾巴，在它们发现我们的跑道前击落它们")],
-         fighters=[(1, 200, 500, 200, 90, 0.2), (1, 400, 520, -100, 270, 0.2)],
+         fighters=[(1, 200, 500, 200, 90, 0.2), (1, 400, 520, -100, 270, 0.2)], enemy_guns=0.1,
          view=(60, 520, 0), look=("Enemy fighters over the lagoon", "潟湖上空的敌机"),
          head=("Bandits ahead!", "前方发现敌机！"), goal=("Shoot down the enemy fighters", "击落敌方战斗机"),
          done=("Two down. The sky over the atoll is ours, for now", "击落两架。环礁上空暂时属于我们了"),
@@ -564,7 +568,7 @@ COASTLINE = [
     dict(theatre=1, weapon=1, start=(-900, 450, -1500, 10), kinds=["escort"],
          brief=[("Our bombers cross the strait to hit the enemy coast", "我方轰炸机将穿越海峡轰炸敌方海岸"),
                 ("Stay with them. Enemy fighters will try to pick them off", "紧跟它们。敌方战斗机会设法击落它们")],
-         friends=[(11, -800, 500, -1300), (11, -700, 520, -1400)], plan=[(-300, 500, 1200), (200, 520, 3300), (1800, 520, 3600)],
+         friends=[(11, -600, 560, -700), (11, -350, 580, -800)], plan=[(-300, 500, 1200), (200, 520, 3300), (1800, 520, 3600)],
          bandits=[(3, 1500, 600, 2800, 0.3), (3, -1000, 620, 3000, 0.3), (3, 300, 650, 3600, 0.35)], must_live=1,
          head=("Protect the bombers", "保护轰炸机"), goal=("Shoot down the fighters attacking the bombers", "击落攻击轰炸机的敌机"),
          lost=("The bombers were shot down", "轰炸机被击落了"),
@@ -638,8 +642,8 @@ COASTLINE = [
     dict(theatre=3, weapon=1, start=(2500, 600, -2500, -30), kinds=["sweep"],
          brief=[("Enemy fighters own the sky over the frozen valley", "敌方战斗机控制着冰封山谷的天空"),
                 ("Four of them. Keep your speed up and watch the mountains", "一共四架。保持速度，小心山峰")],
-         fighters=[(3, 500, 700, -300, 90, 0.35), (3, 800, 720, -600, 270, 0.35), (3, 1800, 700, 0, 180, 0.4),
-                   (1, 2000, 740, -400, 0, 0.4)],
+         fighters=[(3, 500, 700, -300, 90, 0.3), (3, 800, 720, -600, 270, 0.3), (3, 1800, 700, 0, 180, 0.35),
+                   (1, 2000, 740, -400, 0, 0.35)], enemy_guns=0.12,
          view=(700, 720, -900), look=("Fighters over the valley", "山谷上空的敌机"),
          head=("Clear the sky", "肃清天空"), goal=("Shoot down the enemy fighters", "击落敌方战斗机"),
          done=("The valley sky is clear", "山谷上空已经肃清"),
@@ -720,6 +724,7 @@ THUNDERHEAD = [
          brief=[("Enemy fighters are coming to see where their pickets went", "敌方战斗机前来查看它们的哨艇去哪儿了"),
                 ("Three of them. Meet them over the lagoon", "一共三架。在潟湖上空迎击它们")],
          fighters=[(0, 0, 500, 600, 180, 0.25), (0, 300, 520, 900, 180, 0.25), (1, -300, 540, 1000, 180, 0.25)],
+         enemy_guns=0.1,
          view=(0, 520, 200), look=("Fighters over the lagoon", "潟湖上空的敌机"),
          head=("Bandits over the lagoon!", "潟湖上空发现敌机！"), goal=("Shoot down the enemy fighters", "击落敌方战斗机"),
          done=("Three down. Good hunting", "击落三架。干得漂亮"),
@@ -776,7 +781,7 @@ THUNDERHEAD = [
     dict(theatre=2, weapon=1, start=(-2600, 500, -2400, 60), kinds=["escort"],
          brief=[("Two transports fly supplies along the coast to our forward troops", "两架运输机沿海岸为我方前线部队运送补给"),
                 ("Enemy fighters are waiting. At least one transport must get through", "敌方战斗机在等着。至少一架运输机必须通过")],
-         friends=[(12, -2400, 500, -2300), (12, -2300, 520, -2400)], plan=[(-600, 500, -2700), (1500, 500, -2600), (3000, 520, -1200)],
+         friends=[(12, -1900, 560, -2450), (12, -1800, 580, -2650)], plan=[(-600, 500, -2700), (1500, 500, -2600), (3000, 520, -1200)],
          bandits=[(1, 1500, 650, -1000, 0.35), (3, 2500, 650, -2000, 0.35), (3, 0, 700, -800, 0.35)], must_live=1,
          head=("Protect the transports", "保护运输机"), goal=("Shoot down the fighters attacking the transports", "击落攻击运输机的敌机"),
          lost=("The transports were shot down", "运输机被击落了"),
@@ -851,6 +856,7 @@ THUNDERHEAD = [
          brief=[("Our fleet is anchored in the eastern sea and they know it", "我们的舰队停泊在东部海域，敌人知道了"),
                 ("Keep their attackers off the supply ships beside the carrier", "别让敌方攻击机接近航母旁的补给船")],
          fleet=[("Carrier", 3700, -2900, 0), ("CargoShip", 3500, -3300, 0), ("CargoShip", 3950, -3300, 0)],
+         centre=(3700, -3100), attack_guns=0.2,
          lost=("The supply ships were sunk", "补给船被击沉了"),
          waves=[[(3, 800, 500, -800, 0.4, "attack"), (3, 600, 550, -600, 0.4, "fight")],
                 [(7, 3500, 500, 800, 0.4, "attack"), (3, 3000, 550, 1000, 0.45, "attack"), (9, 3700, 600, 900, 0.4, "fight")]],
