@@ -24,7 +24,8 @@ class MenuMission : public Behaviour {
   AIL_COMPONENT(MenuMission)
 
  public:
-  static constexpr float kSlide = 1280;  // canvas units a card travels
+  // Canvas units a card travels: past the edge of a 2.5:1 screen (1800 units wide at 720 high).
+  static constexpr float kSlide = 1800;
 
   Ref<MenuControl> menuCtrl;  // none: the live controller
   std::shared_ptr<ui::Sprite> picsLocked;

@@ -345,7 +345,8 @@ def mission_card(p, index, root):
         node("Stamp", [rect((264, 60), (220, 80), (0, 0.5), None, (0.5, 0.5)), image("UI/roundedRect", [0.85, 0.2, 0.15, 0.85])],
              [node("Label", [fill(6), text(30, WHITE, 4, True)])], active=False)]
     p.label(f"{path}/Stamp/Label", "COMPLETED", "已完成")
-    card = node(f"Card{index}", [rect((0, 0) if index == 0 else (1280, 0), (1040, 360) if index == 0 else (0, 0),
+    # The incoming card waits one slide (MenuMission::kSlide) to the right of the visible one.
+    card = node(f"Card{index}", [rect((0, 0) if index == 0 else (1800, 0), (1040, 360) if index == 0 else (0, 0),
                                       (0.5, 0.5) if index == 0 else (0, 0), (0.5, 0.5) if index == 0 else (1, 1)),
                                  image(color=PANEL_SOLID)], kids)
     return card
@@ -432,8 +433,10 @@ def theatres():
             node("Name", [rect((0, 12), (-40, 44), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True)])]))
     content_width = 320 * 2 + width * 6 + gap * 5
     carousel = node("Carousel", [rect((0, 20), (1280, 360)), image("UI/white", [0, 0, 0, 0], False, raycast=True),
+                                 # Not clipped: on a screen wider than the carousel the neighbours
+                                 # show to the screen's edges (its snapping is for 1280 units).
                                  {"type": "ScrollRect", "content": {"ref": "./Content"}, "vertical": False,
-                                  "movementType": 1, "decelerationRate": 0.2},
+                                  "movementType": 1, "decelerationRate": 0.2, "clip": False},
                                  action("SceneDragBegin", on="down", release="SceneDragEnd")],
                     [node("Content", [rect((0, 0), (content_width, 360), (0, 0.5), None, (0, 0.5))], pictures)])
     p.field("sceneScroll", f"{root}/Carousel")
