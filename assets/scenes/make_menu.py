@@ -30,6 +30,9 @@ from make_pages import (AMBER, BLUE, CAPTION, GREEN, MUTED, PANEL, PANEL_LIGHT, 
 
 RED = [0.95, 0.36, 0.3, 1]
 COLOURED_ICONS = {"Menu/coin", "Menu/gem", "Menu/fuel"}
+# A 16:9 picture over the whole screen, unstretched: 1.25 times the 16:9 screen (cropped round its
+# edges there), as wide as a 20:9 one.
+COVER = (1600, 900)
 INK = [0.08, 0.08, 0.08, 1]
 PRESSED = [0.75, 0.75, 0.75, 1]
 
@@ -400,10 +403,10 @@ def offer(name, icon, amount, act, title_en, title_zh, text_en, text_zh):
     box = p + "/Box"
     label(box + "/Title", title_en, title_zh)
     label(box + "/Text", text_en, text_zh)
-    reward = [node("Icon", [rect((0 if not amount else -70, 0), (96, 96)), image(icon, WHITE if amount else AMBER, False,
-                                                                               aspect=True)])]
+    reward = [node("Icon", [rect((0 if not amount else -110, 0), (96, 96)), image(icon, WHITE if amount else AMBER, False,
+                                                                                aspect=True)])]
     if amount:
-        reward.append(node("Amount", [rect((60, 0), (200, 80)), text(52, BLUE if icon == "Menu/gem" else CAPTION, 3, True,
+        reward.append(node("Amount", [rect((60, 0), (240, 80)), text(52, BLUE if icon == "Menu/gem" else CAPTION, 3, True,
                                                                        value=amount)]))
     return node(name, [fill(0), image("UI/white", [0, 0, 0, 0.55], False, raycast=True), {"type": "Dialog"}], [
         node("Box", [rect((0, 0), (600, 400)), image(color=PANEL_SOLID)], [
@@ -426,7 +429,7 @@ def loading():
     p = CANVAS + "/Loading"
     label(p + "/Band/Caption", "Loading...", "加载中……")
     return node("Loading", [fill(0)], [
-        node("Picture", [fill(0), image("Menu/splash0", WHITE, False)]),
+        node("Picture", [rect((0, 0), COVER), image("Menu/splash0", WHITE, False)]),
         node("Band", [rect((0, 0), (0, 150), (0, 0), (1, 0), (0.5, 0)), image("UI/white", [0, 0, 0, 0.6], False)], [
             node("Tip", [rect((0, 16), (-160, 70), (0, 0.5), (1, 0.5)), text(26, WHITE, 4, wrap=True)]),
             node("Caption", [rect((-40, 20), (300, 34), (1, 0), None, (1, 0)), text(22, CAPTION, 5, True)])])], active=False)
@@ -534,7 +537,7 @@ def splash_scene():
         node("Splash", [{"type": "Splash", "splash": {"ref": c + "/Picture"},
                          "splashPics": ["Menu/splash0", "Menu/splash1", "Menu/splash2"], "fadeImage": {"ref": c + "/Fade"}}]),
         node(c, [{"type": "Canvas", "matchWidthOrHeight": 1}, fill(0)], [
-            node("Picture", [fill(0), image("Menu/splash0", WHITE, False)]),
+            node("Picture", [rect((0, 0), COVER), image("Menu/splash0", WHITE, False)]),
             node("Name", [rect((0, 40), (900, 120)), text(96, WHITE, 4, True, value="AILERON")]),
             # Opaque until the splash's own fade begins, so a quick menu load shows no flash of it.
             node("Fade", [fill(0), image("UI/white", [0, 0, 0, 1], False)])])]}
