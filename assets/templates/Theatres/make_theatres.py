@@ -126,7 +126,11 @@ THEATRES = [
         clouds=dict(count=26, minHeight=800, maxHeight=1200, size=450),
         harbours=[dict(at=[-2180, 1210], facing=119, length=170, piers=2, pierLength=60, cranes=1, warehouses=2,
                        boats=9, walls=[[0.92, 0.90, 0.82], [0.86, 0.80, 0.66]], roofs=[[0.62, 0.30, 0.22], [0.30, 0.44, 0.36]],
-                       hulls=[[0.88, 0.88, 0.84], [0.20, 0.42, 0.55], [0.70, 0.24, 0.18]], stone=[0.80, 0.76, 0.66])],
+                       hulls=[[0.88, 0.88, 0.84], [0.20, 0.42, 0.55], [0.70, 0.24, 0.18]], stone=[0.80, 0.76, 0.66]),
+                  # The airfield island's jetty on the lagoon: no cranes near the circuit.
+                  dict(at=[500, -2580], facing=0, length=90, piers=1, pierLength=70, cranes=0, warehouses=1, boats=5,
+                       walls=[[0.90, 0.88, 0.80]], roofs=[[0.30, 0.44, 0.36]], stone=[0.80, 0.76, 0.66],
+                       hulls=[[0.88, 0.88, 0.84], [0.20, 0.42, 0.55]])],
     ),
     dict(
         name="Channel", seaStart=([4300, 900],), title=("Channel Coast", "海峡海岸"),
@@ -233,6 +237,8 @@ THEATRES = [
         clouds=dict(count=45, minHeight=600, maxHeight=1000, size=560, color=[0.92, 0.93, 0.95, 0.85]),
         roads=dict(color=[0.36, 0.36, 0.37], paths=[[[1150, -1800], [1000, -1200], [950, -700], [900, -330], [900, -140]],
                                                      [[-600, -1500], [0, -1700], [700, -1900], [1100, -2000]]]),
+        # The trench line south of the river: dug earth zig-zagging across the snow.
+        trenches=[[x, -520 + (60 if k % 2 else -60) + (k % 3) * 25] for k, x in enumerate(range(-4200, 4300, 180))],
         harbours=[dict(at=[900, -70], facing=356, length=220, piers=1, pierLength=24, cranes=2, warehouses=3, boats=6,
                        walls=[[0.40, 0.30, 0.22], [0.46, 0.36, 0.26]], roofs=[[0.88, 0.90, 0.93]],
                        stone=[0.46, 0.46, 0.47], crane=[0.40, 0.38, 0.34],
@@ -336,6 +342,10 @@ def theatre_template(t):
         if "width" in r:
             comp["width"] = r["width"]
         children.append({"name": f"Road{k}", "components": [comp]})
+    if "trenches" in t:
+        children.append({"name": "Trenches", "components": [{"type": "Road", "terrain": {"ref": "../Land"},
+                                                              "points": t["trenches"], "width": 3.5,
+                                                              "color": [0.30, 0.25, 0.21]}]})
     for k, hb in enumerate(t.get("harbours", [])):
         comp = {"type": "Harbour", "terrain": {"ref": "../Land"}, "seed": t["relief"]["seed"] * 17 + k}
         comp.update(hb)
