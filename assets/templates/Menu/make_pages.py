@@ -187,7 +187,9 @@ def hangar():
         r["children"][1]["scale"] = [BAR_SCALE, 1, 1]
     p.label(f"{root}/Spec/PowerName", "Power", "战力")
     p.field("textPV", f"{root}/Spec/Power")
-    spec = node("Spec", [rect((-300, -215), (500, 184)), image(color=PANEL_HANGAR)], rows + [
+    # Pivot a little above the middle: at the upgrade page's height the panel stays under the
+    # title, at the hangar's above the page dots.
+    spec = node("Spec", [rect((-300, -215), (500, 184), pivot=(0.5, 0.58)), image(color=PANEL_HANGAR)], rows + [
         node("PowerName", [rect((14, -4), (120, 28), (0, 1), None, (0, 1)), text(20, CAPTION, 3)]),
         node("Power", [rect((-14, -2), (200, 30), (1, 1), None, (1, 1)), text(26, WHITE, 5, True)])])
     p.field("panelSpec", f"{root}/Spec")
@@ -272,7 +274,7 @@ def hangar():
                children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/left", AMBER, False, aspect=True)])]),
         button("Right", (-40, 80), (64, 96), "ButtonRight", amin=(1, 0.5), pivot=(1, 0.5), color=PANEL_LIGHT,
                children=[node("Arrow", [rect((0, 0), (34, 34)), image("Menu/right", AMBER, False, aspect=True)])]),
-        node("Dots", [rect((0, 22), (0, 20), (0.5, 0), None, (0.5, 0))]),
+        node("Dots", [rect((0, 12), (0, 20), (0.5, 0), None, (0.5, 0))]),
         start, visit, training, buy, delivery, info])
     # The left arrow points left.
 
