@@ -868,7 +868,7 @@ THUNDERHEAD = [
     dict(theatre=5, weapon=3, start=(-3000, 450, -3000, 45), kinds=["bridge"],
          brief=[("Far to the east, their supply road crosses a jungle river on one bridge", "在遥远的东方，他们的补给公路经由一座桥跨过丛林河流"),
                 ("Drop the bridge. Watch the hills, and the guns on both banks", "炸掉大桥。注意山丘和两岸的高炮")],
-         bridge=("RoadBridge", -2, 59, -47, 12.7), guns=[("LightAA", -250, -200), ("LightAA", 250, 150)],
+         bridge=("RoadBridge", 0, 51.5, -39, 12.7), guns=[("LightAA", -250, -200), ("LightAA", 250, 150)],
          view=(-250, 90, -300), look=("The jungle bridge", "丛林大桥"),
          head=("Bomb the bridge", "轰炸大桥"), goal=("Destroy the jungle bridge", "摧毁丛林大桥"),
          done=("The road is cut", "公路被切断了"),
