@@ -16,10 +16,12 @@ often a look at the enemy (cinematic), the kind's objectives, sometimes the way 
 a last word, complete. A text file holds per objective its headline and one line per objective
 message, then the failure text (the reason shown when something the mission protects is lost).
 
-Things standing on the land take their height from LAND below: the height of each theatre's
-generated relief at that point (the game's own height field, read once with the relief settings
-of ../Theatres/*.json). Run after changing a theatre's relief or a table row: python3 make_campaigns.py;
-it names any point without a height and stops.
+Things standing on the land take their height from LAND below: the height of each theatre's land
+at that point as the game generates it from the relief settings of ../Theatres/*.json
+(Terrain::HeightAt). Run after changing a table row: python3 make_campaigns.py; it names any point
+without a height and stops. The campaign test (tests/app/CampaignAutopilotTest.cpp) loads every
+mission and reports each target that no longer stands on the land, with the land's height there,
+so a change of a theatre's relief shows which heights to take over.
 """
 import importlib.util
 import json
