@@ -73,9 +73,10 @@ LAND = {
         (2750, 1750): 161.3,
     },
     "Front": {
-        (-700, 1050): 50.4, (-600, 900): 55.2, (-450, 800): 57.7, (-450, 1000): 49.0, (921, -1854): 58.0,
-        (1200, -900): 46.1, (1260, -900): 43.8, (1300, 200): 48.6, (1320, -900): 43.7, (1380, -900): 42.8,
-        (1440, -900): 42.3, (1463, -1950): 58.0, (1500, -400): 58.2, (1700, -200): 58.8, (3800, -1300): 34.5,
+        (-700, 1050): 50.4, (-600, 900): 55.2, (-450, 800): 57.7, (-450, 1000): 49.0, (900, -330): 56.7,
+        (900, -260): 56.4, (900, -230): 56.0, (900, -200): 56.0, (900, -170): 55.3, (900, -140): 53.9,
+        (921, -1854): 58.0, (950, -700): 50.9, (1000, -1200): 48.5, (1150, -1800): 52.5, (1300, 200): 48.6,
+        (1463, -1950): 58.0, (1500, -400): 58.2, (1700, -200): 58.8,
     },
     "Jungle": {
         (-250, -200): 44.4, (250, 150): 50.0,
@@ -137,15 +138,14 @@ class Build:
             o["components"] = components
         return self.add(o)
 
-    def vehicle(self, stem, template, x, z, heading, goal, speed=None, tag="DotR"):
-        """A road vehicle set down on the land, driving for `goal` (none: parked)."""
+    def vehicle(self, stem, template, x, z, heading, goal=None, circuit=None, tag="DotR"):
+        """A road vehicle set down on the land, driving for `goal`, or along a `circuit` (its
+        mesh's name and the index of the point it drives to first)."""
         car = {"component": "Car"}
         if goal:
             car["target"] = self.ref(goal)
-        else:
-            car.update({"speed": 0, "steer": 0, "sine": 0})
-        if speed is not None and goal:
-            car["speed"] = speed
+        if circuit:
+            car.update({"AI_mesh": "Circuits/" + circuit[0], "AI_index": circuit[1]})
         return self.ground(stem, template, x, z, heading, tag, sink=-1.0, components=[car])
 
     def ship(self, stem, template, x, z, heading, circuit=None, drive=0.3, tag="ShipR", guns=True):
@@ -352,13 +352,37 @@ def shipping(b, row):
     destroy(b, names, row["goal"], row["head"], row.get("limit", 0), shown=names + guns)
 
 
+def road_circuit(b, path):
+    """A circuit along one of the theatre's roads (x, z points), a metre over the land; returns
+    the points with their heights."""
+    pts = [(x, land(b.theatre, x, z) + 1, z) for x, z in path]
+    with open(os.path.join(ASSETS, "meshes", "Circuits", b.name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"positions": [[-x, z, round(y, 1)] for x, y, z in pts]}, f)
+        f.write("\n")
+    return pts
+
+
 def convoy(b, row):
-    """Vehicles in a column driving for a goal marker on the land."""
-    gx, gz = row["goal_at"]
-    goal = b.marker("Goal", (gx, land(b.theatre, gx, gz) + 2, gz))
+    """Vehicles in a column driving across the land for a goal marker, or down one of the
+    theatre's roads (the row's `road`: its index, and `reverse` to drive it from its far end)."""
     names = []
-    for template, x, z in row["column"]:
-        names.append(b.vehicle(template, "Ground/" + template, x, z, heading_to((x, z), (gx, gz)), goal, row.get("speed")))
+    if row.get("road") is not None:
+        path = THEATRES[b.theatre]["roads"]["paths"][row["road"]]
+        path = path[::-1] if row.get("reverse") else path
+        road_circuit(b, path)
+        (x0, z0), (x1, z1) = path[0], path[1]
+        length = math.hypot(x1 - x0, z1 - z0)
+        for k, template in enumerate(row["column"]):
+            # Nose to tail along the road's first stretch, driving for its second point.
+            t = 30 * k / length
+            x, z = round(x0 + (x1 - x0) * t), round(z0 + (z1 - z0) * t)
+            names.append(b.vehicle(template, "Ground/" + template, x, z, heading_to((x0, z0), (x1, z1)), circuit=(b.name, 1)))
+        names.reverse()  # the head of the column first
+    else:
+        gx, gz = row["goal_at"]
+        goal = b.marker("Goal", (gx, land(b.theatre, gx, gz) + 2, gz))
+        for template, x, z in row["column"]:
+            names.append(b.vehicle(template, "Ground/" + template, x, z, heading_to((x, z), (gx, gz)), goal=goal))
     guns = [b.ground(g[0], "Ground/" + g[0], g[1], g[2]) for g in row.get("guns", [])]
     if row.get("view"):
         look(b, row["view"], names[:1], row["look"], drift=(0, 0, 8))
@@ -460,6 +484,10 @@ def build(name, row):
         friendly_base(b, row)
     for kind in row["kinds"]:
         KINDS[kind](b, row | row.get("parts", {}).get(kind, {}))
+    if row.get("bomb_bay"):
+        # The rest of the load goes down in one long stick, seen from the bombing camera (the
+        # cut-scene hides the message box, so it has no headline).
+        b.objective({"type": 13, "countdown": 170}, "", "")
     if row.get("land"):
         land_home(b)
     debrief(b, row["done"])
@@ -630,7 +658,7 @@ COASTLINE = [
          done=("Their depot is gone. The coast is ripe for landing", "他们的仓库没了。可以登陆了"),
          card=("Forward depot: rocket a hangar, fuel tanks and stores defended by two light guns",
                "前进仓库：用火箭弹攻击两门轻型高炮守卫的机库、油罐和库房")),
-    dict(theatre=1, weapon=3, start=(-3000, 600, -1500, 40), kinds=["strike"],
+    dict(theatre=1, weapon=3, start=(-3000, 600, -1500, 40), kinds=["strike"], bomb_bay=True,
          brief=[("Tonight the heavy bombers go for the harbour warehouses", "今晚重型轰炸机将攻击港口仓库"),
                 ("Fly level over each warehouse and release just before it passes under the nose", "在每座仓库上空平飞，在它经过机头下方之前投弹")],
          targets=[("Building", -600, 2100), ("Building", -1200, 2700, 30), ("Building", 0, 2400)],
@@ -651,11 +679,11 @@ COASTLINE = [
          done=("The valley sky is clear", "山谷上空已经肃清"),
          card=("Winter sweep: four enemy fighters over the frozen valley; shoot them all down",
                "冬季扫荡：冰封山谷上空有四架敌机，将它们全部击落")),
-    dict(theatre=3, weapon=3, start=(-300, 500, -300, 110), kinds=["convoy"],
-         brief=[("A column of tanks and trucks is driving east along the valley towards our lines", "一支坦克和卡车组成的纵队正沿山谷向东驶向我方阵地"),
-                ("Our guns cannot stop it. Your bombs can: five minutes before it reaches us", "我们的火炮挡不住它，你的炸弹可以：五分钟后它就到了")],
-         column=[("Tank", 1440, -900), ("Truck", 1380, -900), ("Tank", 1320, -900), ("Truck", 1260, -900), ("Tank", 1200, -900)],
-         goal_at=(3800, -1300), limit=300, view=(1650, 70, -700), look=("The armoured column", "装甲纵队"),
+    dict(theatre=3, weapon=3, start=(-1800, 550, 300, 95), kinds=["convoy"],
+         brief=[("Tanks landed at the river wharf are driving down the valley road to our airfield", "在河边码头登陆的坦克正沿山谷公路驶向我们的机场"),
+                ("Our guns cannot stop them. Your bombs can: you have four minutes", "我们的火炮挡不住它们，你的炸弹可以：你有四分钟")],
+         column=["Tank", "Truck", "Tank", "Truck", "Tank"], road=0, reverse=True,
+         limit=240, view=(1100, 90, -250), look=("The armoured column", "装甲纵队"),
          head=("Stop the column", "阻止纵队"), goal=("Destroy the column in time", "及时摧毁纵队"),
          done=("The column is burning wrecks", "纵队成了燃烧的残骸"),
          card=("Tank column: bomb three tanks and two trucks driving down the valley, against the clock",
@@ -751,7 +779,7 @@ THUNDERHEAD = [
          done=("No more seaplanes from that island", "那座岛上再也飞不出水上飞机了"),
          card=("Seaplane base: rocket a hangar, fuel and tents on the north-west island under a light gun",
                "水上飞机基地：顶着轻型高炮，用火箭弹攻击西北岛上的机库、油料和帐篷")),
-    dict(theatre=0, weapon=3, start=(-3500, 600, -1500, 50), kinds=["strike"],
+    dict(theatre=0, weapon=3, start=(-3500, 600, -1500, 50), kinds=["strike"], bomb_bay=True,
          brief=[("The heavy bomber is yours today: its target, the fuel on the east hill", "今天由你驾驶重型轰炸机：目标是东山上的油料"),
                 ("Fly level, line up on each tank and release before it passes under the nose", "平飞，对准每个油罐，在它经过机头下方前投弹")],
          targets=[("FuelTank", 2450, 2280), ("FuelTank", 2510, 2220), ("FuelTank", 2390, 2340)], guns=[("FlakBattery", 2480, 2250)],
@@ -799,7 +827,7 @@ THUNDERHEAD = [
          done=("Two freighters on the bottom", "两艘货轮沉入了海底"),
          card=("Eastern bay: torpedo two freighters and their patrol boat anchored off the desert coast",
                "东部海湾：用鱼雷击沉停泊在沙漠海岸外的两艘货轮和巡逻艇")),
-    dict(theatre=2, weapon=3, sky=1, start=(-3500, 600, -2000, 60), kinds=["strike"],
+    dict(theatre=2, weapon=3, sky=1, start=(-3500, 600, -2000, 60), kinds=["strike"], bomb_bay=True,
          brief=[("At dusk the heavy bomber goes for the barracks at the foot of the ridge", "黄昏时分，重型轰炸机将攻击山脊脚下的营房"),
                 ("Three buildings and a flak battery. Line up and release", "三座建筑和一座高射炮台。对准后投弹")],
          targets=[("Building", -900, 2400, 10), ("Building", -600, 2500, 10), ("Building", -300, 2400, 10)],
