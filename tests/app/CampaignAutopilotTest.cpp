@@ -1,7 +1,7 @@
 // The two full campaigns' missions in the shipped mission scene, headless, stepped as the game
 // runs it. Every mission's forces stand where they can be fought: targets on the land, ships on
 // water deep enough for their hulls, bridges resting on both banks over the water, aircraft well
-// clear of the land, rings above it and under their ceilings. A few missions
+// clear of the land, none inside another, rings above the land and under their ceilings. A few missions
 // flown by the autopilot from a fresh save, as a player would fly them with an aircraft the hangar
 // offers for them: each completes, pays its reward, opens the next mission, and the missions that
 // end a theatre's part of a campaign open the next theatre.
@@ -131,6 +131,12 @@ TEST_P(CampaignForces, StandOnLandOrWaterWhereTheyCanBeFought) {
     }
     ++checked;
   }
+  // Each in a place of its own (one written twice would stand inside itself).
+  for (size_t i = 0; i < targets.size(); ++i)
+    for (size_t j = i + 1; j < targets.size(); ++j) {
+      const GameObject &a = targets[i]->gameObject(), &b = targets[j]->gameObject();
+      EXPECT_GT(glm::distance(a.transform().position(), b.transform().position()), 8.0f) << a.name << " and " << b.name;
+    }
   // Rings to fly through: clear of the land, and under the ceiling with room to spare.
   for (const Objective& ob : gc->objectives) {
     const GameObject* ring = ob.waypoint.get();

@@ -427,10 +427,10 @@ def defence(b, row):
     row's `attack_guns` so that they wear the base down over several passes."""
     base = friendly_base(b, row)
     cx, cz = row.get("centre") or (airfield(b)[0], airfield(b)[2])
+    over = b.marker("Over", (cx, 600, cz), speed=60)
     for k, wave in enumerate(row["waves"]):
         names = []
         for plane, x, y, z, skill, job in wave:
-            over = b.marker("Over", (cx, y, cz), speed=60)
             if job == "attack":
                 # Ground attack along what the mission protects, then on over it.
                 names.append(b.aircraft("Attacker", plane, (x, y, z), heading_to((x, z), (cx, cz)), base + [over], state=4,
@@ -480,8 +480,6 @@ def build(name, row):
     b = Build(name, THEATRE_NAMES[row["theatre"]])
     start(b, row)
     briefing(b, row["brief"])
-    if row.get("protect"):
-        friendly_base(b, row)
     for kind in row["kinds"]:
         KINDS[kind](b, row | row.get("parts", {}).get(kind, {}))
     if row.get("bomb_bay"):
@@ -882,7 +880,7 @@ THUNDERHEAD = [
          done=("Both destroyers are gone", "两艘驱逐舰都沉了"),
          card=("Torpedo run: sink two destroyers steaming across the southern sea with a freighter",
                "鱼雷攻击：击沉与一艘货船同行、穿越南方海域的两艘驱逐舰")),
-    dict(theatre=4, weapon=1, start=(1000, 500, -2600, 90), kinds=["defence"], protect=True,
+    dict(theatre=4, weapon=1, start=(1000, 500, -2600, 90), kinds=["defence"],
          brief=[("Our fleet is anchored in the eastern sea and they know it", "我们的舰队停泊在东部海域，敌人知道了"),
                 ("Keep their attackers off the supply ships beside the carrier", "别让敌方攻击机接近航母旁的补给船")],
          fleet=[("Carrier", 3700, -2900, 0), ("CargoShip", 3500, -3300, 0), ("CargoShip", 3950, -3300, 0)],
