@@ -554,7 +554,7 @@ COASTLINE = [
     dict(theatre=0, weapon=1, start=(-2000, 420, -2600, 30), kinds=["sweep"],
          brief=[("Two enemy fighters are patrolling over the lagoon", "两架敌方战斗机正在潟湖上空巡逻"),
                 ("Get on their tails and shoot them down before they find our strip", "咬住它们的尾巴，在它们发现我们的跑道前击落它们")],
-         fighters=[(1, 200, 500, 200, 90, 0.2), (1, 400, 520, -100, 270, 0.2)], enemy_guns=0.1,
+         fighters=[(1, 200, 500, 200, 90, 0.15), (1, 400, 520, -100, 270, 0.15)], enemy_guns=0.06,
          view=(60, 520, 0), look=("Enemy fighters over the lagoon", "潟湖上空的敌机"),
          head=("Bandits ahead!", "前方发现敌机！"), goal=("Shoot down the enemy fighters", "击落敌方战斗机"),
          done=("Two down. The sky over the atoll is ours, for now", "击落两架。环礁上空暂时属于我们了"),
