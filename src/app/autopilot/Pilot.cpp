@@ -1,6 +1,7 @@
 #include "app/autopilot/Pilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,6 +24,7 @@ constexpr float kDeg = 57.29578f;
 constexpr float kPi = 3.14159265f;
 constexpr float kGravity = 9.81f;
 constexpr float kFeetPerMetre = 3.28f;
+constexpr size_t kMaxGuarded = 8;  // friendlies an escort keeps an eye on
 
 // Flying.
 constexpr float kCruiseThrottle = 0.8f;
@@ -58,13 +60,38 @@ constexpr float kDiveRange = 1100;     // m: the dive begins inside this, with t
 constexpr float kGunRange = 650;       // m: ground targets
 constexpr float kStrafeMiss = 3;       // m beside a ground target the nose may point and still fire
 constexpr float kAirGunRange = 450;    // m: aircraft
+constexpr float kMatchRange = 600;     // m: inside this the chase matches the enemy's speed
+constexpr float kChaseGap = 200;       // m behind the enemy the speed match aims for
+constexpr float kMatchGain = 0.004f;   // throttle per metre off that gap
+constexpr float kMatchDamp = 0.02f;    // throttle per m/s of closing speed
+constexpr float kTightTurnAngle = 45;  // degrees off the nose
+constexpr float kTightTurnThrottle = 0.4f;
+constexpr float kKeepQuarry = 0.6f;    // the chased enemy's distance counts this much
+constexpr float kCollideRange = 150;   // m: an enemy this close and closing fast is avoided
+constexpr float kCollideSpeed = 20;    // m/s of closing speed
 constexpr float kBreakRange = 230;     // m: pull out of the dive
 constexpr float kBreakHeight = 45;
 constexpr float kFireAngle = 3;        // degrees between the nose and the aim point
 constexpr float kBulletSpeed = 1000;   // m/s, for the lead
 constexpr float kBombHeight = 150;
 constexpr float kBombCross = 20;       // m off the track still worth a release
+constexpr float kBombDrag = 0.02f;     // 1/s: the bomb's air drag shortens its throw
 constexpr int kBombWait = 60;
+// Rockets: launched at the aircraft's speed, they gain 3 m/s every step along the nose, their
+// weight held up by their own lift: a straight line, quicker with every second of flight.
+constexpr float kRocketPush = 90;      // m/s^2
+constexpr float kRocketRange = 600;    // m: fired inside this
+constexpr float kRocketMiss = 9;       // m beside the aim point: the blast still reaches a hull
+constexpr int kRocketWait = 6;         // frames between taps of a salvo
+constexpr float kAimSumGain = 0.1f;    // stick per radian of heading error summed over frames
+constexpr float kAimSumLimit = 3;      // radians
+constexpr float kAimSumWindow = 0.15f; // radians off the nose where the error is summed
+constexpr float kAimSumFade = 0.9f;    // per frame, outside it
+constexpr float kAirSumRange = 800;    // m: an enemy aircraft farther off is only flown towards
+constexpr float kMovingSpeed = 3;      // m/s: a target faster than this is attacked along its course
+constexpr float kAsternCos = 0.87f;    // within 30 degrees of its course
+// Safety: every task but a landing or a strafing dive keeps this much air under the track.
+constexpr float kTerrainFloor = 60;
 // Landing.
 constexpr float kTouchdownBack = 200;  // m before the landing point: the roll-out ends near it
 constexpr float kFinalLength = 1800;   // m of straight final approach
@@ -137,13 +164,22 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
     case objective_type::kProtect:
     case objective_type::kBoss:
     case objective_type::kSurvivalFight: {
+      // The nearest enemy; when friendlies are to be kept alive, the one nearest to any of them.
+      std::array<glm::vec3, kMaxGuarded> guarded;
+      size_t count = 0;
+      if (o->type == objective_type::kProtect)
+        for (const Ref<GameObject>& g : o->friendly)
+          if (const GameObject* obj = g.get(); Alive(obj) && count < guarded.size()) guarded[count++] = obj->transform().position();
+      if (count == 0) guarded[count++] = f.position;
       const GameObject* nearest = nullptr;
       float best = std::numeric_limits<float>::max();
       for (const Ref<GameObject>& e : o->enemy)
-        if (const GameObject* obj = e.get(); Alive(obj)) {
-          const float d = glm::distance(obj->transform().position(), f.position);
-          if (d < best) best = d, nearest = obj;
-        }
+        if (const GameObject* obj = e.get(); Alive(obj))
+          for (size_t k = 0; k < count; ++k) {
+            // The enemy already chased stays the choice unless another is clearly nearer.
+            const float d = glm::distance(obj->transform().position(), guarded[k]) * (obj == quarry_ ? kKeepQuarry : 1.0f);
+            if (d < best) best = d, nearest = obj;
+          }
       keepClear = !nearest || nearest->CompareTag("AirR");
       if (nearest) Attack(f, plane, *nearest, ground, c);
       else Cruise(f, gc, c);
@@ -174,14 +210,18 @@ HandsCommand Pilot::Fly(const GameControl& gc, const Airplane& plane, const Grou
     c.stick.x = away != 0 || !turningBack_ ? away : std::clamp(c.stick.x, -kPullUpTurn, kPullUpTurn);
   }
 
-  // The gear goes up once clear of the ground, except on the way down to a runway.
   const bool landing = o->type == objective_type::kLand;
+  if (!keepClear && !landing && !f.onGround && run_ != Run::Dive && Clearance(f, ground) < kTerrainFloor)
+    c.stick.y = std::max(c.stick.y, HoldPitch(f, kPullUpPitch));
+
+  // The gear goes up once clear of the ground, except on the way down to a runway.
   if (!landing && !f.onGround && f.height > kGearUpHeight && plane.gearState == gear_state::kDown) c.gear = true;
   if (landing && landing_ != Landing::Downwind && plane.gearState == gear_state::kUp) c.gear = true;
   if (c.gear && gearWait_ > 0) c.gear = false;
   if (c.gear) gearWait_ = kGearWait;
-  if (c.bomb && (bombWait_ > 0 || plane.bombCount != 0 || plane.sec_weapon != sec_weapon::kBomb)) c.bomb = false;
-  if (c.bomb) bombWait_ = kBombWait;
+  const bool released = plane.sec_weapon == sec_weapon::kBomb || plane.sec_weapon == sec_weapon::kRockets;
+  if (c.bomb && (bombWait_ > 0 || plane.bombCount != 0 || !released)) c.bomb = false;
+  if (c.bomb) bombWait_ = plane.sec_weapon == sec_weapon::kRockets ? kRocketWait : kBombWait;
   return c;
 }
 
@@ -320,43 +360,79 @@ void Pilot::Attack(const Flight& f, const Airplane& plane, const GameObject& tar
                    HandsCommand& c) {
   if (f.onGround) return TakeOff(f, c);
   if (target.CompareTag("AirR")) return Pursue(f, target, c);
-  const glm::vec3 at = target.transform().position();
+  glm::vec3 at = target.transform().position();
   const float groundY = ground(at + glm::vec3(0, 50, 0));
   if (plane.sec_weapon == sec_weapon::kBomb) return Bomb(f, plane, at, groundY, c);
+  // A moving target (a ship, a truck) is met where it will be when the shot arrives.
+  const bool rockets = plane.sec_weapon == sec_weapon::kRockets;
+  const float range = glm::distance(at, f.position);
+  at += VelocityOf(target) * (rockets ? RocketTime(range, f.speed) : range / kBulletSpeed);
   // Guns fire along the nose from the wings: aim so that one gun's stream, not the nose, meets the target.
   glm::vec3 muzzle(0.0f);
   if (!plane.Gun.empty())
     if (const GameObject* gun = plane.Gun[0].get()) muzzle = gun->transform().position() - f.position;
   muzzle -= glm::dot(muzzle, f.forward) * f.forward;
-  Strafe(f, at - muzzle, groundY, c);
+  Strafe(f, rockets ? at : at - muzzle, VelocityOf(target), groundY, rockets, c);
 }
 
-void Pilot::Strafe(const Flight& f, glm::vec3 target, float groundY, HandsCommand& c) {
+float Pilot::SumAimError(float error) {
+  // Only the last degrees of the aim are summed: a target far off the nose is turned towards
+  // by the error alone, and what was summed fades.
+  if (std::fabs(error) < kAimSumWindow) aimSum_ = std::clamp(aimSum_ + error, -kAimSumLimit, kAimSumLimit);
+  else aimSum_ *= kAimSumFade;
+  return aimSum_;
+}
+
+float Pilot::RocketTime(float range, float speed) {
+  // range = speed t + push t^2 / 2
+  const float v = std::max(speed, 0.0f);
+  return (std::sqrt(v * v + 2 * kRocketPush * range) - v) / kRocketPush;
+}
+
+void Pilot::Strafe(const Flight& f, glm::vec3 target, glm::vec3 track, float groundY, bool rockets, HandsCommand& c) {
   const glm::vec3 aim = target + glm::vec3(0, 1.5f, 0);
   const glm::vec3 d = aim - f.position;
   const float range = glm::length(d);
   const float ahead = std::fabs(Wrap(HeadingOf(d) - f.heading)) * kDeg;
   c.throttle = kCruiseThrottle;
   switch (run_) {
-    case Run::Approach:
-      c.stick.x = TurnTo(f, HeadingOf(d));
+    case Run::Approach: {
+      // A moving target is attacked along its course, from astern or head on, where it hardly
+      // crosses the sights: first out to the nearer end of its line, then in along it.
+      glm::vec3 goal = aim;
+      bool astern = true;
+      if (glm::length(Flat(track)) > kMovingSpeed) {
+        glm::vec3 back = -glm::normalize(Flat(track));
+        const glm::vec3 from = Flat(f.position - aim);
+        if (glm::dot(from, back) < 0) back = -back;
+        astern = glm::dot(from, back) > kAsternCos * glm::length(from);
+        if (!astern) goal = aim + back * kDiveRange;
+      }
+      c.stick.x = TurnTo(f, HeadingOf(goal - f.position));
       c.stick.y = HoldAltitude(f, groundY + kAttackHeight);
       // Too close to line up: fly out and come back.
-      if (glm::length(Flat(d)) < kDiveRange && ahead < 15) run_ = Run::Dive;
-      else if (glm::length(Flat(d)) < 0.8f * kDiveRange) run_ = Run::Extend;
+      aimSum_ = 0;
+      if (astern && glm::length(Flat(d)) < kDiveRange && ahead < 15) run_ = Run::Dive;
+      else if (astern && glm::length(Flat(d)) < 0.8f * kDiveRange) run_ = Run::Extend;
       break;
+    }
     case Run::Dive: {
       c.throttle = 0.6f;
       AimAt(f, aim, c);
+      // A target that moves across the sights needs a steady turn: the error summed over the
+      // dive holds it, where the stick's share of the error alone would trail behind.
+      c.stick.x = std::clamp(c.stick.x + kAimSumGain * SumAimError(Wrap(HeadingOf(d) - f.heading)), -1.0f, 1.0f);
       const float off = std::acos(std::clamp(glm::dot(f.forward, d / std::max(range, 1.0f)), -1.0f, 1.0f)) * kDeg;
-      c.fire = range < kGunRange && range * std::sin(off / kDeg) < kStrafeMiss;
+      const float miss = range * std::sin(off / kDeg);
+      c.fire = range < kGunRange && miss < kStrafeMiss;
+      c.bomb = rockets && range < kRocketRange && miss < kRocketMiss;
       if (range < kBreakRange || f.height < kBreakHeight || ahead > 60) run_ = Run::Extend;
       break;
     }
     case Run::Extend:
       // Pull out, climb away past the target, then turn back for another pass.
       c.stick.x = TurnTo(f, f.heading, 0.1f);
-      c.stick.y = HoldPitch(f, 14);
+      c.stick.y = f.height < kAttackHeight ? HoldPitch(f, 14) : HoldAltitude(f, groundY + kAttackHeight);
       if (f.height > kAttackHeight - 40 && glm::length(Flat(d)) > kDiveRange + 200) run_ = Run::Approach;
       break;
   }
@@ -369,7 +445,7 @@ void Pilot::Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float
   const glm::vec3 along = track / groundSpeed;
   const float drop = std::max(0.0f, f.position.y + plane.BombRack.y - target.y);
   const float fall = (f.velocity.y + std::sqrt(f.velocity.y * f.velocity.y + 2 * kGravity * drop)) / kGravity;
-  const glm::vec3 impact = f.position + track * fall;
+  const glm::vec3 impact = f.position + track * ((1 - std::exp(-kBombDrag * fall)) / kBombDrag);
   const glm::vec3 miss = Flat(target - impact);
   const float short_ = glm::dot(miss, along);  // > 0: the bomb would fall short
   const float cross = glm::length(miss - short_ * along);
@@ -396,10 +472,25 @@ void Pilot::Pursue(const Flight& f, const GameObject& target, HandsCommand& c) {
   const float range = glm::distance(at, f.position);
   const glm::vec3 lead = at + VelocityOf(target) * (range / kBulletSpeed);
   AimAt(f, lead, c);
-  c.throttle = 1;
+  // A turning enemy keeps the sights moving: as in a strafing dive, the summed error holds the turn.
+  if (&target != quarry_ || range > kAirSumRange) aimSum_ = 0;
+  quarry_ = &target;
+  c.stick.x = std::clamp(c.stick.x + kAimSumGain * SumAimError(Wrap(HeadingOf(lead - f.position) - f.heading)), -1.0f, 1.0f);
+  // Full power to close in; near the enemy, its speed, or the chase overshoots and loses it.
+  const float closing = glm::dot(f.velocity - VelocityOf(target), (at - f.position) / std::max(range, 1.0f));
+  c.throttle = range > kMatchRange ? 1.0f : std::clamp(0.5f + kMatchGain * (range - kChaseGap) - kMatchDamp * closing, 0.2f, 1.0f);
   const glm::vec3 d = lead - f.position;
   const float off = std::acos(std::clamp(glm::dot(f.forward, d / std::max(glm::length(d), 1.0f)), -1.0f, 1.0f)) * kDeg;
+  // Far off the nose: slower turns tighter, so the turn comes round onto the enemy's tail sooner.
+  if (off > kTightTurnAngle) c.throttle = std::min(c.throttle, kTightTurnThrottle);
   c.fire = range < kAirGunRange && off < kFireAngle + 1;
+  // About to collide (a head-on pass, or overtaking too fast): break up and away over it.
+  const glm::vec3 between = at - f.position;
+  if (range < kCollideRange && closing > kCollideSpeed) {
+    c.stick.y = HoldPitch(f, kPullUpPitch + 10);
+    c.stick.x = glm::dot(between, f.right) > 0 ? -1.0f : 1.0f;
+    c.fire = false;
+  }
 }
 
 void Pilot::Land(const Flight& f, const GameObject& field, HandsCommand& c) {

@@ -52,7 +52,11 @@ class Pilot {
   void FlyTo(const Flight& f, glm::vec3 goal, float ceiling, HandsCommand& c);
   void TakeOff(const Flight& f, HandsCommand& c);
   void Attack(const Flight& f, const Airplane& plane, const GameObject& target, const GroundHeight& ground, HandsCommand& c);
-  void Strafe(const Flight& f, glm::vec3 target, float groundY, HandsCommand& c);
+  void Strafe(const Flight& f, glm::vec3 target, glm::vec3 track, float groundY, bool rockets, HandsCommand& c);
+  // Seconds a rocket fired at `speed` takes to fly `range`.
+  static float RocketTime(float range, float speed);
+  // Adds a heading error (radians) to the aim's running sum and returns the sum.
+  float SumAimError(float error);
   void Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float groundY, HandsCommand& c);
   void Pursue(const Flight& f, const GameObject& target, HandsCommand& c);
   void Land(const Flight& f, const GameObject& field, HandsCommand& c);
@@ -76,6 +80,8 @@ class Pilot {
   bool rolling_ = false;  // a take-off roll has begun
   int gearWait_ = 0;      // frames before the gear button may be tapped again
   int bombWait_ = 0;
+  float aimSum_ = 0;      // heading error summed over a strafing dive or a chase
+  const GameObject* quarry_ = nullptr;  // the enemy aircraft chased, for comparison only
   bool turningBack_ = false;  // from the combat area's edge, until heading for its middle
   int patrolLeg_ = -1;  // the circuit's corner flown to; -1 before the first
 };
