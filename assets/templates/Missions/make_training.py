@@ -353,7 +353,7 @@ def escort_mission(name):
     ]
     # The ships' hulls are made light enough for the raiders' guns to matter. Each raider dives on
     # its own ship first: two diving on one ship fly into each other.
-    cargo = [{"component": "TargetShip", "fullblood": 500, "blood": 500}]
+    cargo = [{"component": "TargetShip", "fullblood": 800, "blood": 800}]
     def raid(first, second):
         return {"ai_state": 4, "waypoint": [ref(m, first), ref(m, second), ref(m, "RaidEnd")]}
     children = [
