@@ -50,4 +50,26 @@ std::shared_ptr<Image> BuiltinImages::Puff() {
   return image;
 }
 
+std::shared_ptr<Image> BuiltinImages::Ripples() {
+  static const std::shared_ptr<Image> image = [] {
+    auto img = std::make_shared<Image>(kSize, kSize);
+    constexpr float kTurn = 6.2831853f;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        // Crossing sines with whole numbers of waves across the tile, so it repeats without a seam.
+        const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
+        const float sx = std::sin(kTurn * 3.0f * u) + 0.6f * std::sin(kTurn * 5.0f * (u + v));
+        const float sy = std::cos(kTurn * 4.0f * v) + 0.6f * std::sin(kTurn * 4.0f * (u - v));
+        uint8_t* p = img->pixel(x, y);
+        p[0] = static_cast<uint8_t>(std::lround((sx / 1.6f * 0.5f + 0.5f) * 255.0f));
+        p[1] = static_cast<uint8_t>(std::lround((sy / 1.6f * 0.5f + 0.5f) * 255.0f));
+        p[2] = 128;
+        p[3] = 255;
+      }
+    }
+    return img;
+  }();
+  return image;
+}
+
 }  // namespace ail

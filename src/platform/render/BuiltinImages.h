@@ -11,6 +11,9 @@ struct BuiltinImages {
   static std::shared_ptr<Image> SoftDot();
   // White with a lumpy alpha: smoke and cloud puffs.
   static std::shared_ptr<Image> Puff();
+  // A tiling slope map for water without its own ripple texture: x and y slopes in red and green,
+  // 0.5 level.
+  static std::shared_ptr<Image> Ripples();
 };
 
 }  // namespace ail

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/BuiltinImages.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/CubeMap.h"
@@ -92,17 +93,17 @@ void SetVertexLayout(GLuint vao, GLuint vbo, GLuint ebo, bool withNormals) {
 // [SECTION] State ----------------------------------------------------------------------------------
 
 struct MeshUniforms {
-  GLint model, normalMatrix, viewProjection, additive, wave, time, color, tint, mainST, bumpST, sunDirection, sunColor,
-      ambient, globalColor, fogColor, fogParams, skyZenith, skyHorizon, cameraPosition, cameraForward, farPlane;
+  GLint model, normalMatrix, viewProjection, fogAmount, twoSided, wave, time, color, tint, mainST, bumpST, sunDirection,
+      sunColor, ambient, globalColor, fogColor, fogParams, skyZenith, skyHorizon, cameraPosition, cameraForward, farPlane;
 };
 
-// What a mesh variant is built for: bits of the shader kind, the fog mode, a fog map, and for
-// water a sky cube map and a ripple texture, and a main texture.
-constexpr int kVariantCount = 256;
-int VariantKey(ShaderKind shader, FogMode fog, bool fogMap, bool cubeMap, bool bump, bool mainTex) {
+// What a mesh variant is built for: bits of the shader kind, the fog mode, a fog map, for water a
+// sky cube map, and a main texture.
+constexpr int kVariantCount = 128;
+int VariantKey(ShaderKind shader, FogMode fog, bool fogMap, bool cubeMap, bool mainTex) {
   const bool water = shader == ShaderKind::Water;
   return static_cast<int>(shader) | static_cast<int>(fog) << 2 | int{fogMap} << 4 | int{water && cubeMap} << 5 |
-         int{water && bump} << 6 | int{mainTex} << 7;
+         int{mainTex} << 6;
 }
 
 // One variant of the mesh program, compiled on first use. It keeps the uniforms of the camera it
@@ -137,18 +138,22 @@ struct GlBackend::Impl {
   MeshVariant* current = nullptr;            // the variant in use, null after another program
   CameraUniforms camera;
   uint64_t cameraSerial = 0;
-  // The sky's program in four variants: a gradient or a cube map, with or without a fog map.
+  // The sky's program in four variants: a gradient or a cube map, with or without a fog map; the
+  // sun's disc its own small program.
   struct SkyVariant {
     gl::GlProgram program;
-    GLint inverseViewProjection, cameraPosition, zenith, horizon, ground, sunDirection, sunColor, globalColor,
-        fogColor;
+    GLint viewProjection, zenith, horizon, ground, sunDirection, sunColor, globalColor, fogColor;
   };
   std::array<SkyVariant, 4> skies;
+  SkyVariant sun;
+  GLuint domeVao = 0, domeVbo = 0, domeEbo = 0;
+  GLsizei domeIndexCount = 0;
   GLint overlayScreen = -1, overlayTexture = -1;
 
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_map<uint64_t, GpuTexture> textures, cubes;
   GLuint white = 0, whiteCube = 0;
+  std::shared_ptr<Image> ripples = BuiltinImages::Ripples();
   GLuint emptyVao = 0;
   GLuint dynamicVao = 0, dynamicVbo = 0, dynamicEbo = 0;
   GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
@@ -158,6 +163,7 @@ struct GlBackend::Impl {
   glm::ivec2 size{0, 0};
 
   void LookUpUniforms();
+  void BuildDome();
   MeshVariant* Variant(int key, std::string& error);
   MeshVariant* Select(int key);
   GLuint Texture(const Image& image, bool repeat);
@@ -165,6 +171,8 @@ struct GlBackend::Impl {
   GpuMesh& Upload(const Mesh& mesh);
   bool ApplyMaterial(const Material& material);
   void SetDecalLayer(int layer);
+  void SetMirrored(bool mirrored);
+  bool mirrored = false;  // the front face in force is clockwise
   void ReleaseAll();
 };
 
@@ -172,14 +180,13 @@ MeshVariant* GlBackend::Impl::Variant(int key, std::string& error) {
   if (variants[static_cast<size_t>(key)]) return variants[static_cast<size_t>(key)].get();
   char defines[160];
   std::snprintf(defines, sizeof defines,
-                "#define SHADER %d\n#define FOG_MODE %d\n#define FOG_MAP %d\n#define CUBE_MAP %d\n#define BUMP %d\n"
-                "#define MAIN_TEX %d\n",
-                key & 3, key >> 2 & 3, key >> 4 & 1, key >> 5 & 1, key >> 6 & 1, key >> 7 & 1);
+                "#define SHADER %d\n#define FOG_MODE %d\n#define FOG_MAP %d\n#define CUBE_MAP %d\n#define MAIN_TEX %d\n",
+                key & 3, key >> 2 & 3, key >> 4 & 1, key >> 5 & 1, key >> 6 & 1);
   auto v = std::make_unique<MeshVariant>();
   if (!v->program.Build(gl::kMeshVertex, gl::kMeshFragment, gles, error, defines)) return nullptr;
   const auto& p = v->program;
   v->u = {p.Location("u_model"), p.Location("u_normalMatrix"), p.Location("u_viewProjection"),
-          p.Location("u_additive"), p.Location("u_wave"), p.Location("u_time"), p.Location("u_color"),
+          p.Location("u_fogAmount"), p.Location("u_twoSided"), p.Location("u_wave"), p.Location("u_time"), p.Location("u_color"),
           p.Location("u_tint"), p.Location("u_mainST"), p.Location("u_bumpST"), p.Location("u_sunDirection"),
           p.Location("u_sunColor"), p.Location("u_ambient"), p.Location("u_globalColor"), p.Location("u_fogColor"),
           p.Location("u_fogParams"), p.Location("u_skyZenith"), p.Location("u_skyHorizon"),
@@ -231,10 +238,10 @@ MeshVariant* GlBackend::Impl::Select(int key) {
 }
 
 void GlBackend::Impl::LookUpUniforms() {
-  for (SkyVariant& v : skies) {
+  for (SkyVariant* s : {&skies[0], &skies[1], &skies[2], &skies[3], &sun}) {
+    SkyVariant& v = *s;
     const gl::GlProgram& p = v.program;
-    v.inverseViewProjection = p.Location("u_inverseViewProjection");
-    v.cameraPosition = p.Location("u_cameraPosition");
+    v.viewProjection = p.Location("u_viewProjection");
     v.zenith = p.Location("u_zenith");
     v.horizon = p.Location("u_horizon");
     v.ground = p.Location("u_ground");
@@ -250,6 +257,42 @@ void GlBackend::Impl::LookUpUniforms() {
   overlayTexture = overlay.Location("u_texture");
   overlay.Use();
   glUniform1i(overlayTexture, 0);
+}
+
+// Rings of directions round the eye, close together either side of the horizon where the sky's
+// colour and the haze change fastest, and 48 directions round each ring.
+void GlBackend::Impl::BuildDome() {
+  constexpr float kElevations[] = {-90, -30, -10, -4, -1.5f, 0, 0.8f, 1.8f, 3, 4.6f, 6.5f, 9,
+                                   12,  16,  21,  27, 34,    42, 51,   61,   72, 83,   90};
+  constexpr int kAround = 48;
+  std::vector<glm::vec3> directions;
+  std::vector<uint16_t> indices;
+  for (float e : kElevations)
+    for (int k = 0; k <= kAround; ++k) {
+      const float up = glm::radians(e), round = glm::radians(360.0f * static_cast<float>(k) / kAround);
+      directions.emplace_back(std::cos(up) * std::sin(round), std::sin(up), std::cos(up) * std::cos(round));
+    }
+  const auto rings = static_cast<uint16_t>(std::size(kElevations)), row = static_cast<uint16_t>(kAround + 1);
+  for (uint16_t r = 0; r + 1 < rings; ++r)
+    for (uint16_t k = 0; k < kAround; ++k) {
+      const auto a = static_cast<uint16_t>(r * row + k), b = static_cast<uint16_t>(a + 1),
+                 c = static_cast<uint16_t>(a + row), d = static_cast<uint16_t>(c + 1);
+      indices.insert(indices.end(), {a, b, c, b, d, c});
+    }
+  glGenVertexArrays(1, &domeVao);
+  glGenBuffers(1, &domeVbo);
+  glGenBuffers(1, &domeEbo);
+  glBindVertexArray(domeVao);
+  glBindBuffer(GL_ARRAY_BUFFER, domeVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(directions.size() * sizeof(glm::vec3)), directions.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeEbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+  glBindVertexArray(0);
+  domeIndexCount = static_cast<GLsizei>(indices.size());
 }
 
 GLuint GlBackend::Impl::Texture(const Image& image, bool repeat) {
@@ -270,7 +313,7 @@ GLuint GlBackend::Impl::Texture(const Image& image, bool repeat) {
   // Interface images are drawn near their own size: plain bilinear, which a software rasteriser
   // samples at half the cost of blending two mipmap levels.
   if (repeat) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeat ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -343,8 +386,8 @@ GpuMesh& GlBackend::Impl::Upload(const Mesh& m) {
 bool GlBackend::Impl::ApplyMaterial(const Material& m) {
   const TextureSlot* bump = m.GetTexture("_BumpMap");
   const bool hasBump = bump && bump->image;
-  MeshVariant* v = Select(VariantKey(m.shader, camera.fogMode, camera.fogMap, camera.cubeMap, hasBump,
-                                     m.mainTexture.image != nullptr));
+  MeshVariant* v =
+      Select(VariantKey(m.shader, camera.fogMode, camera.fogMap, camera.cubeMap, m.mainTexture.image != nullptr));
   if (!v) return false;
   if (lastMaterial == &m) return true;
   lastMaterial = &m;
@@ -360,14 +403,15 @@ bool GlBackend::Impl::ApplyMaterial(const Material& m) {
   glDepthMask(opaque ? GL_TRUE : GL_FALSE);
   if (m.doubleSided || m.shader == ShaderKind::Particle) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
-  glUniform1i(mu.additive, m.blend == BlendMode::Additive ? 1 : 0);
+  glUniform1f(mu.fogAmount, m.blend == BlendMode::Additive ? 0.0f : 1.0f);
+  glUniform1i(mu.twoSided, m.doubleSided ? 1 : 0);
   glUniform4fv(mu.color, 1, glm::value_ptr(m.color));
   glUniform4fv(mu.tint, 1, glm::value_ptr(m.GetColor("_TintColor")));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m.mainTexture.image ? Texture(*m.mainTexture.image, true) : white);
   glUniform4f(mu.mainST, m.mainTexture.scale.x, m.mainTexture.scale.y, m.mainTexture.offset.x, m.mainTexture.offset.y);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, hasBump ? Texture(*bump->image, true) : white);
+  if (m.shader == ShaderKind::Water) glBindTexture(GL_TEXTURE_2D, Texture(hasBump ? *bump->image : *ripples, true));
   const glm::vec2 bs = bump ? bump->scale : glm::vec2(1.0f), bo = bump ? bump->offset : glm::vec2(0.0f);
   glUniform4f(mu.bumpST, bs.x, bs.y, bo.x, bo.y);
   glActiveTexture(GL_TEXTURE0);
@@ -385,6 +429,12 @@ void GlBackend::Impl::SetDecalLayer(int layer) {
   // constant term where it is seen face-on. Each layer is one step nearer than the one below.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f * static_cast<float>(layer), -2.0f * static_cast<float>(layer));
+}
+
+void GlBackend::Impl::SetMirrored(bool m) {
+  if (m == mirrored) return;
+  mirrored = m;
+  glFrontFace(m ? GL_CW : GL_CCW);
 }
 
 void GlBackend::Impl::ReleaseAll() {
@@ -407,11 +457,11 @@ GlBackend::GlBackend() : impl_(std::make_unique<Impl>()) {}
 GlBackend::~GlBackend() {
   Impl& s = *impl_;
   s.ReleaseAll();
-  const GLuint vaos[] = {s.emptyVao, s.dynamicVao, s.overlayVao};
-  const GLuint buffers[] = {s.dynamicVbo, s.dynamicEbo, s.overlayVbo, s.overlayEbo};
+  const GLuint vaos[] = {s.emptyVao, s.dynamicVao, s.overlayVao, s.domeVao};
+  const GLuint buffers[] = {s.dynamicVbo, s.dynamicEbo, s.overlayVbo, s.overlayEbo, s.domeVbo, s.domeEbo};
   const GLuint textures[] = {s.white, s.whiteCube};
-  glDeleteVertexArrays(3, vaos);
-  glDeleteBuffers(4, buffers);
+  glDeleteVertexArrays(4, vaos);
+  glDeleteBuffers(6, buffers);
   glDeleteTextures(2, textures);
 }
 
@@ -421,7 +471,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawabl
   s.drawableSize = std::move(drawableSize);
   s.gles = gles;
   // The plainest and the richest mesh variants are built now, so faulty sources show at start.
-  const int richest = VariantKey(ShaderKind::Water, FogMode::ExponentialSquared, true, true, true, true);
+  const int richest = VariantKey(ShaderKind::Water, FogMode::ExponentialSquared, true, true, true);
   bool built = s.Variant(0, error) && s.Variant(richest, error) &&
                s.overlay.Build(gl::kOverlayVertex, gl::kOverlayFragment, gles, error);
   for (int k = 0; built && k < 4; ++k) {
@@ -429,6 +479,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawabl
                              "#define SKY_CUBE 0\n#define FOG_MAP 1\n", "#define SKY_CUBE 1\n#define FOG_MAP 1\n"};
     built = s.skies[static_cast<size_t>(k)].program.Build(gl::kSkyVertex, gl::kSkyFragment, gles, error, defines[k]);
   }
+  built = built && s.sun.program.Build(gl::kSunVertex, gl::kSunFragment, gles, error);
   if (!built) {
     error = "shaders do not build: " + error;
     return nullptr;
@@ -447,6 +498,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawabl
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenVertexArrays(1, &s.emptyVao);
+  s.BuildDome();
   glGenVertexArrays(1, &s.dynamicVao);
   glGenBuffers(1, &s.dynamicVbo);
   glGenBuffers(1, &s.dynamicEbo);
@@ -486,6 +538,7 @@ void GlBackend::BeginFrame() {
   s.size = targetSize();
   glViewport(0, 0, s.size.x, s.size.y);
   glFrontFace(GL_CCW);
+  s.mirrored = false;
   glCullFace(GL_BACK);
 }
 
@@ -543,17 +596,18 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   const SceneEnvironment& env = *frame.environment;
   const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
   const bool fogMap = env.GetGlobalCubeMap("FogMap") != nullptr;
-  const auto& su = s.skies[(env.sky.mode == SkyMode::CubeMap && cube ? 1u : 0u) | (fogMap ? 2u : 0u)];
+  const bool cubeSky = env.sky.mode == SkyMode::CubeMap && cube;
+  const glm::vec3 sunDirection = glm::normalize(frame.sun.direction), sunColor(frame.sun.color);
+  const glm::vec4 globalColor = env.GetGlobalColor("GlobalColor");
+  const auto& su = s.skies[(cubeSky ? 1u : 0u) | (fogMap ? 2u : 0u)];
   su.program.Use();
-  const glm::mat4 inverse = glm::inverse(view.viewProjection);
-  glUniformMatrix4fv(su.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-  glUniform3fv(su.cameraPosition, 1, glm::value_ptr(view.position));
+  glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(su.zenith, 1, glm::value_ptr(glm::vec3(env.sky.zenith)));
   glUniform3fv(su.horizon, 1, glm::value_ptr(glm::vec3(env.sky.horizon)));
   glUniform3fv(su.ground, 1, glm::value_ptr(glm::vec3(env.sky.ground)));
-  glUniform3fv(su.sunDirection, 1, glm::value_ptr(glm::normalize(frame.sun.direction)));
-  glUniform3fv(su.sunColor, 1, glm::value_ptr(glm::vec3(frame.sun.color)));
-  glUniform4fv(su.globalColor, 1, glm::value_ptr(env.GetGlobalColor("GlobalColor")));
+  glUniform3fv(su.sunDirection, 1, glm::value_ptr(sunDirection));
+  glUniform3fv(su.sunColor, 1, glm::value_ptr(sunColor));
+  glUniform4fv(su.globalColor, 1, glm::value_ptr(globalColor));
   glUniform3fv(su.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
   // At the far plane behind everything drawn so far: the depth test leaves only the open sky.
   glEnable(GL_DEPTH_TEST);
@@ -561,8 +615,20 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   s.SetDecalLayer(0);
-  glBindVertexArray(s.emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(s.domeVao);
+  glDrawElements(GL_TRIANGLES, s.domeIndexCount, GL_UNSIGNED_SHORT, nullptr);
+  if (!cubeSky) {
+    s.sun.program.Use();
+    glUniformMatrix4fv(s.sun.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(s.sun.sunDirection, 1, glm::value_ptr(sunDirection));
+    glUniform3fv(s.sun.sunColor, 1, glm::value_ptr(sunColor));
+    glUniform4fv(s.sun.globalColor, 1, glm::value_ptr(globalColor));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDisable(GL_BLEND);
+  }
   glDepthMask(GL_TRUE);
   s.current = nullptr;
   s.lastMaterial = nullptr;
@@ -576,11 +642,11 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix4fv(s.current->u.model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(s.current->u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  // A mirrored model turns its triangles round on screen.
-  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+  // A mirrored model turns its triangles round on screen. A software rasteriser rebuilds its
+  // set-up for every change of this state, so it changes only when a mirrored model comes.
+  s.SetMirrored(glm::determinant(glm::mat3(model)) < 0);
   glBindVertexArray(g.vao);
   glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
-  glFrontFace(GL_CCW);
 }
 
 void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,

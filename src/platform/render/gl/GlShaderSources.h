@@ -7,6 +7,8 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kSunVertex;
+extern const char* const kSunFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 
