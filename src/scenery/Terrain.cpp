@@ -155,23 +155,26 @@ std::shared_ptr<Mesh> Terrain::ChunkMesh(int ci, int cj, int step) const {
       mesh->indices.insert(mesh->indices.end(), {a, b, cc, b, d, cc});
     }
   // Skirts: a strip hanging from every edge hides the cracks where a neighbour is drawn at another
-  // level of detail. Drawn from both sides (the two windings), they need no outward normal.
+  // level of detail. Each faces out of its chunk: a crack seen from one side shows the skirt of the
+  // chunk across it, so the inward face is never needed.
   const float drop = 4.0f * relief.cellSize * step;
   const uint32_t h = static_cast<uint32_t>(js.size());
-  // Along an edge: the k-th top vertex is first + k × stride, standing on sample (i, j) of `at(k)`.
-  auto skirt = [&](uint32_t first, uint32_t stride, uint32_t count, auto at) {
+  // Along an edge: the k-th top vertex is first + k × stride, standing on sample (i, j) of `at(k)`;
+  // `flip` turns the winding for the edges whose outward side is the other one.
+  auto skirt = [&](uint32_t first, uint32_t stride, uint32_t count, bool flip, auto at) {
     uint32_t low0 = vertex(at(0).x, at(0).y, drop);
     for (uint32_t k = 1; k < count; ++k) {
       const uint32_t top0 = first + (k - 1) * stride, top1 = top0 + stride;
       const uint32_t low1 = vertex(at(k).x, at(k).y, drop);
-      mesh->indices.insert(mesh->indices.end(), {top0, top1, low0, top1, low1, low0, top0, low0, top1, top1, low0, low1});
+      if (flip) mesh->indices.insert(mesh->indices.end(), {top0, low0, top1, top1, low0, low1});
+      else mesh->indices.insert(mesh->indices.end(), {top0, top1, low0, top1, low1, low0});
       low0 = low1;
     }
   };
-  skirt(0, 1, w, [&](uint32_t k) { return glm::ivec2(is[k], js.front()); });
-  skirt((h - 1) * w, 1, w, [&](uint32_t k) { return glm::ivec2(is[k], js.back()); });
-  skirt(0, w, h, [&](uint32_t k) { return glm::ivec2(is.front(), js[k]); });
-  skirt(w - 1, w, h, [&](uint32_t k) { return glm::ivec2(is.back(), js[k]); });
+  skirt(0, 1, w, true, [&](uint32_t k) { return glm::ivec2(is[k], js.front()); });
+  skirt((h - 1) * w, 1, w, false, [&](uint32_t k) { return glm::ivec2(is[k], js.back()); });
+  skirt(0, w, h, false, [&](uint32_t k) { return glm::ivec2(is.front(), js[k]); });
+  skirt(w - 1, w, h, true, [&](uint32_t k) { return glm::ivec2(is.back(), js[k]); });
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
   return mesh;

@@ -51,7 +51,7 @@ class Terrain : public Behaviour {
   TerrainColours colours;
   int chunkCells = 32;  // cells per chunk side: one draw and one cull test each
 
-  static constexpr float kDetailNear = 1800, kDetailFar = 4200;  // m across the ground
+  static constexpr float kDetailNear = 1200, kDetailFar = 3000;  // m across the ground
 
   void OnCreate() override;
   void OnSceneStart() override;

@@ -11,6 +11,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,9 +23,14 @@
 namespace ail {
 
 namespace {
-constexpr float kSeaCell = 160;         // m, over the land
-constexpr int kSeaOuterCells = 8;       // from the land's edge to the sea's, per side
-constexpr float kLandHalf = 5200;       // m, the part of the sea laid finely
+// The sea's surface follows the camera: fine cells round it, growing towards the horizon, so
+// wherever the camera is, the waves near it are laid finely and the whole surface is a few
+// thousand triangles. It moves in whole inner cells, so its near vertices keep their places on
+// the waves.
+constexpr float kSeaCell = 50;          // m, the cells round the camera
+constexpr int kSeaInnerCells = 12;      // from the camera to the inner square's edge
+constexpr float kSeaGrowth = 1.4f;      // each cell beyond this much wider than the one before
+constexpr int kShallowMapSize = 256;    // texels across the land: the shallows' colours
 constexpr float kShallows = 18;         // m of depth over which the shallows' colour gives way
 // First of the opaque pass: the land under the sea then fails the depth test instead of being shaded.
 constexpr int kSeaRenderQueue = -10;
@@ -35,20 +41,19 @@ constexpr float kWaterTile = 1500;      // m
 constexpr int kWaterTilesPerSide = 12;  // 18 km square: the play area and well beyond it
 constexpr float kBoundFloor = -100;     // m: the volume reaches under the waves
 
-// Across the land the grid is fine enough to show shallows by colour; beyond, coarse to the horizon.
-std::vector<float> SeaLines(float landHalf, float seaHalf) {
+std::vector<float> SeaLines(float reach) {
+  std::vector<float> half;
+  for (int k = 0; k <= kSeaInnerCells; ++k) half.push_back(k * kSeaCell);
+  for (float cell = kSeaCell * kSeaGrowth; half.back() < reach; cell *= kSeaGrowth) half.push_back(half.back() + cell);
   std::vector<float> lines;
-  const float outer = std::max(seaHalf - landHalf, 1.0f) / kSeaOuterCells;
-  for (int k = 0; k < kSeaOuterCells; ++k) lines.push_back(-seaHalf + k * outer);
-  const int inner = static_cast<int>(std::ceil(2.0f * landHalf / kSeaCell));
-  for (int k = 0; k <= inner; ++k) lines.push_back(-landHalf + 2.0f * landHalf * k / inner);
-  for (int k = 1; k <= kSeaOuterCells; ++k) lines.push_back(landHalf + k * outer);
+  for (size_t k = half.size() - 1; k > 0; --k) lines.push_back(-half[k]);
+  lines.insert(lines.end(), half.begin(), half.end());
   return lines;
 }
 
-std::shared_ptr<Mesh> SeaMesh(float landHalf, float seaHalf) {
+std::shared_ptr<Mesh> SeaMesh(float reach) {
   auto mesh = std::make_shared<Mesh>();
-  const std::vector<float> lines = SeaLines(std::min(landHalf, seaHalf * 0.5f), seaHalf);
+  const std::vector<float> lines = SeaLines(reach);
   for (float z : lines)
     for (float x : lines) {
       mesh->positions.push_back({x, 0.0f, z});
@@ -62,6 +67,8 @@ std::shared_ptr<Mesh> SeaMesh(float landHalf, float seaHalf) {
     }
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
+  // It is always round the camera: never culled for lying off screen.
+  mesh->bounds.extents = glm::vec3(reach * 4.0f);
   return mesh;
 }
 }  // namespace
@@ -84,13 +91,6 @@ void Theatre::MakeSea() {
   GameObject* sea = engine().CreateObject("Sea", &transform());
   sea->tag = "water";
   sea->SetLayer(layer::kWater);
-  auto material = std::make_shared<Material>(ShaderKind::Water);
-  material->renderQueue = kSeaRenderQueue;
-  auto* renderer = sea->AddComponent<MeshRenderer>();
-  renderer->mesh = SeaMesh(kLandHalf, seaSize * 0.5f);
-  for (glm::vec4& c : renderer->mesh->colors) c = seaColor;
-  sea_ = renderer;
-  renderer->material = std::move(material);
   const int tiles = std::clamp(static_cast<int>(std::ceil(seaSize / kWaterTile)), 1, kWaterTilesPerSide);
   const float tile = std::min(kWaterTile, seaSize), first = -0.5f * tile * (tiles - 1);
   for (int i = 0; i < tiles; ++i)
@@ -103,7 +103,16 @@ void Theatre::MakeSea() {
       water->size = {tile, kWaterDepth, tile};
       water->RefreshShape();
     }
-  sea->AddComponent<Sea>();
+  GameObject* surface = engine().CreateObject("Surface", &sea->transform());
+  surface->SetLayer(layer::kWater);
+  auto material = std::make_shared<Material>(ShaderKind::Water);
+  material->renderQueue = kSeaRenderQueue;
+  material->color = seaColor;
+  auto* renderer = surface->AddComponent<MeshRenderer>();
+  renderer->mesh = SeaMesh(seaSize * 0.5f);
+  renderer->material = std::move(material);
+  sea_ = renderer;
+  surface->AddComponent<Sea>();
 }
 
 void Theatre::MakeBound() {
@@ -148,25 +157,49 @@ void Theatre::OnCreate() {
   MakeFarHills();
 }
 
-// Shallow water takes the shallows' colour by the depth of the land under it, once the land exists.
+// Shallow water takes the shallows' colour by the depth of the land under it, once the land
+// exists: a map laid over the land from above, its border the deep sea's colour, which the water
+// keeps beyond it.
 void Theatre::ColourShallows() {
   MeshRenderer* renderer = sea_.get();
   const Terrain* land = engine().FindObjectOfType<Terrain>();
   if (!renderer || !land || !land->built()) return;
-  Mesh& mesh = *renderer->mesh;
-  const glm::vec3 origin = renderer->transform().position();
-  for (size_t k = 0; k < mesh.positions.size(); ++k) {
-    const glm::vec3 p = mesh.positions[k] + origin;
-    const float depth = -land->HeightAt(p.x, p.z);
-    mesh.colors[k] = glm::mix(shallowColor, seaColor, std::clamp(depth / kShallows, 0.0f, 1.0f));
-  }
-  mesh.MarkChanged();
+  const glm::vec3 centre = land->transform().position();
+  const float half = land->halfSize(), texel = 2.0f * half / (kShallowMapSize - 2);
+  auto map = std::make_shared<Image>(kShallowMapSize, kShallowMapSize);
+  for (int j = 0; j < kShallowMapSize; ++j)
+    for (int i = 0; i < kShallowMapSize; ++i) {
+      const bool border = i == 0 || j == 0 || i == kShallowMapSize - 1 || j == kShallowMapSize - 1;
+      const float x = centre.x - half + (i - 0.5f) * texel, z = centre.z - half + (j - 0.5f) * texel;
+      const float depth = border ? kShallows : -land->HeightAt(x, z);
+      const glm::vec4 c = glm::mix(shallowColor, seaColor, std::clamp(depth / kShallows, 0.0f, 1.0f));
+      uint8_t* p = map->pixel(i, j);
+      for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+    }
+  Material& material = renderer->InstanceMaterial();
+  material.color = glm::vec4(1.0f);
+  material.mainTexture.image = std::move(map);
+  // World x, z to the map: texel 1 starts at the land's edge.
+  const float span = texel * kShallowMapSize;
+  material.mainTexture.scale = glm::vec2(1.0f / span);
+  material.mainTexture.offset = glm::vec2((half + texel - centre.x) / span, (half + texel - centre.z) / span);
+}
+
+// The surface round the camera, moved in whole cells.
+void Theatre::OnFrame() {
+  MeshRenderer* renderer = sea_.get();
+  GameObject* eye = camera_.get();
+  if (!renderer || !eye) return;
+  const glm::vec3 at = eye->transform().position();
+  renderer->transform().SetPosition(
+      {std::round(at.x / kSeaCell) * kSeaCell, 0.0f, std::round(at.z / kSeaCell) * kSeaCell});
 }
 
 void Theatre::OnSceneStart() {
   ColourShallows();
   auto* renderer = engine().system<RenderSystem>();
   if (Camera* camera = renderer ? renderer->mainCamera() : nullptr) {
+    camera_ = &camera->gameObject();
     float& far = camera->layerCullDistances[layer::kFarScenery];
     if (far <= 0) far = kFarSceneryCull;
     float& near = camera->layerCullDistances[layer::kNearScenery];

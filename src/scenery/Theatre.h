@@ -42,6 +42,7 @@ class Theatre : public Behaviour {
 
   void OnCreate() override;
   void OnSceneStart() override;
+  void OnFrame() override;
 
  private:
   void MakeSea();
@@ -50,6 +51,7 @@ class Theatre : public Behaviour {
   void ColourShallows();
 
   Ref<MeshRenderer> sea_;
+  Ref<GameObject> camera_;
 };
 
 }  // namespace ail
