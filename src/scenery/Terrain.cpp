@@ -124,10 +124,9 @@ glm::vec4 Terrain::ColourAt(float h, float slope, glm::vec2 p) const {
   return out;
 }
 
-std::shared_ptr<Mesh> Terrain::ChunkMesh(int ci, int cj, int step) const {
+std::shared_ptr<Mesh> Terrain::PatchMesh(int i0, int j0, int span, int step) const {
   const int cells = relief.samples - 1;
-  const int i0 = ci * chunkCells, j0 = cj * chunkCells;
-  const int i1 = std::min(i0 + chunkCells, cells), j1 = std::min(j0 + chunkCells, cells);
+  const int i1 = std::min(i0 + span, cells), j1 = std::min(j0 + span, cells);
   step = std::max(1, std::min({step, i1 - i0, j1 - j0}));
   auto mesh = std::make_shared<Mesh>();
   const float half = halfSize();
@@ -180,17 +179,40 @@ std::shared_ptr<Mesh> Terrain::ChunkMesh(int ci, int cj, int step) const {
   return mesh;
 }
 
-void Terrain::BuildChunk(int ci, int cj) {
-  Chunk chunk;
-  for (size_t level = 0; level < chunk.levels.size(); ++level) chunk.levels[level] = ChunkMesh(ci, cj, 1 << level);
-  GameObject* o = engine().CreateObject("Chunk", &transform());
+MeshRenderer* Terrain::AddPatchRenderer(const char* name, std::shared_ptr<Mesh> mesh) {
+  GameObject* o = engine().CreateObject(name, &transform());
   o->SetLayer(layer::kGround);
   auto* renderer = o->AddComponent<MeshRenderer>();
-  renderer->mesh = chunk.levels[0];
+  renderer->mesh = std::move(mesh);
   renderer->material = scenery::VertexColourMaterial(engine().assets());
-  chunk.renderer = renderer;
+  return renderer;
+}
+
+void Terrain::BuildChunk(int ci, int cj) {
+  Chunk chunk;
+  for (size_t level = 0; level < chunk.levels.size(); ++level)
+    chunk.levels[level] = PatchMesh(ci * chunkCells, cj * chunkCells, chunkCells, 1 << level);
+  chunk.renderer = AddPatchRenderer("Chunk", chunk.levels[0]);
   chunk.center = transform().TransformPoint(chunk.levels[0]->bounds.center);
   chunks_.push_back(std::move(chunk));
+}
+
+// Far off, every chunk is at its coarsest and each would be a draw of its own for a few hundred
+// triangles: a block of them is then drawn as one mesh of the same detail.
+void Terrain::BuildBlocks(int chunks) {
+  for (int bj = 0; bj < chunks; bj += kBlockChunks)
+    for (int bi = 0; bi < chunks; bi += kBlockChunks) {
+      Block block;
+      for (int cj = bj; cj < std::min(bj + kBlockChunks, chunks); ++cj)
+        for (int ci = bi; ci < std::min(bi + kBlockChunks, chunks); ++ci)
+          block.chunks[block.count++] = static_cast<size_t>(cj * chunks + ci);
+      if (block.count < 2) continue;
+      MeshRenderer* renderer =
+          AddPatchRenderer("Block", PatchMesh(bi * chunkCells, bj * chunkCells, kBlockChunks * chunkCells, 4));
+      renderer->enabled = false;
+      block.renderer = renderer;
+      blocks_.push_back(block);
+    }
 }
 
 void Terrain::OnSceneStart() {
@@ -209,6 +231,20 @@ void Terrain::OnFrame() {
     const float d = glm::length(glm::vec2(eye.x - c.center.x, eye.z - c.center.z));
     const size_t level = d < kDetailNear ? 0 : d < kDetailFar ? 1 : 2;
     if (renderer->mesh != c.levels[level]) renderer->mesh = c.levels[level];
+    renderer->enabled = true;
+  }
+  for (const Block& b : blocks_) {
+    MeshRenderer* renderer = b.renderer.get();
+    if (!renderer) continue;
+    bool coarse = true;
+    for (size_t k = 0; k < b.count; ++k) {
+      const Chunk& c = chunks_[b.chunks[k]];
+      const MeshRenderer* r = c.renderer.get();
+      coarse = coarse && r && r->mesh == c.levels.back();
+    }
+    renderer->enabled = coarse;
+    if (coarse)
+      for (size_t k = 0; k < b.count; ++k) chunks_[b.chunks[k]].renderer->enabled = false;
   }
 }
 
@@ -233,6 +269,7 @@ void Terrain::OnCreate() {
   chunks_.reserve(static_cast<size_t>(chunks) * chunks);
   for (int cj = 0; cj < chunks; ++cj)
     for (int ci = 0; ci < chunks; ++ci) BuildChunk(ci, cj);
+  BuildBlocks(chunks);
 }
 
 }  // namespace ail

@@ -3,7 +3,8 @@
 // drawn as square chunks (each culled on its own) coloured by height, slope and patchy variation,
 // and solid on the ground layer through a terrain collider. Each chunk has three levels of detail
 // (every sample, every second, every fourth), chosen each frame by its distance from the camera;
-// skirts along the chunk edges hide the cracks between levels. The object stands at the grid's
+// skirts along the chunk edges hide the cracks between levels. Far off, blocks of 2 x 2 chunks at
+// their coarsest are drawn as one mesh. The object stands at the grid's
 // centre; the sea (y = 0) is the Theatre's.
 #include <array>
 #include <glm/vec2.hpp>
@@ -70,7 +71,10 @@ class Terrain : public Behaviour {
   float Sample(int i, int j) const;
   glm::vec3 NormalAt(int i, int j) const;
   void BuildChunk(int ci, int cj);
-  std::shared_ptr<Mesh> ChunkMesh(int ci, int cj, int step) const;
+  void BuildBlocks(int chunks);
+  // The land over `span` cells from sample (i0, j0), every `step`-th sample, with its skirts.
+  std::shared_ptr<Mesh> PatchMesh(int i0, int j0, int span, int step) const;
+  MeshRenderer* AddPatchRenderer(const char* name, std::shared_ptr<Mesh> mesh);
 
   struct Chunk {
     Ref<MeshRenderer> renderer;
@@ -78,6 +82,13 @@ class Terrain : public Behaviour {
     std::array<std::shared_ptr<Mesh>, 3> levels;
   };
   std::vector<Chunk> chunks_;
+  static constexpr int kBlockChunks = 2;  // chunks along a block's side
+  struct Block {
+    Ref<MeshRenderer> renderer;  // drawn instead of its chunks while all are at their coarsest
+    std::array<size_t, kBlockChunks * kBlockChunks> chunks{};
+    size_t count = 0;
+  };
+  std::vector<Block> blocks_;
   Ref<GameObject> camera_;
   std::vector<float> heights_;
   std::shared_ptr<HeightField> field_;
