@@ -189,7 +189,7 @@ def top_bar():
         counters.append(node(name, [rect((x, -16), (200, 48), (1, 1), None, (1, 1)), image("UI/pill", PANEL_SOLID, raycast=True),
                                     selectable(), action(act)],
                              [node("Icon", [rect((-6, 0), (52, 52), (0, 0.5), None, (0, 0.5)), image(icon, WHITE, False, aspect=True)]),
-                              node("Value", [rect((6, 0), (-100, 0), (0, 0), (1, 1)), text(24, WHITE, 4, True, value="0")]),
+                              node("Value", [rect((6, 0), (-100, 0), (0, 0), (1, 1)), text(24, WHITE, 4, True, best=True, value="0")]),
                               node("Plus", [rect((-8, 0), (32, 32), (1, 0.5), None, (1, 0.5)), image("UI/circle", color, False)],
                                    [node("Icon", [rect((0, 0), (18, 18)), image("Menu/plus", INK, False, aspect=True)])])]))
     bar = node("Top", [rect((0, 0), (0, 96), (0, 1), (1, 1), (0.5, 1))], [

@@ -130,7 +130,7 @@ void MenuControl::InitPlane(int pID) {
     const float stages = training ? 0.0f : static_cast<float>(save.upgradeStage[i]);
     page::SetWidth(uiSpec[i], plane.spec[i] + plane.plus[i] * stages);
     page::SetWidth(uiDelta[i], 0);
-    SetText(textStage[i], std::to_string(save.upgradeStage[i]) + "<size=30>/ 5</size>");
+    SetText(textStage[i], page::StageText(save.upgradeStage[i]));
   }
   planePV[static_cast<size_t>(pID)] = PowerValue(pID);
 

@@ -52,7 +52,7 @@ void MenuControl::ButtonSpecs() {
     page::SetWidth(uiSpec[i], width);
     power += width;
     page::SetWidth(uiDelta[i], 0);
-    SetText(textStage[i], std::to_string(s) + "<size=30>/ 5</size>");
+    SetText(textStage[i], page::StageText(s));
     const float next = plane.spec[i] + plane.plus[i] * static_cast<float>(s + 1);
     if (s >= kMaxStage) {
       SetText(textUTime[i], "");

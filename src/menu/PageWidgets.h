@@ -29,6 +29,8 @@ inline void SetWidth(const Ref<ui::RectTransform>& bar, float width) {
 inline void SetHeight(const Ref<ui::RectTransform>& panel, float y) {
   if (ui::RectTransform* r = panel.get()) r->anchoredPosition.y = y;
 }
+// An upgrade stage out of the five, the total smaller beside the stage reached.
+inline std::string StageText(int stage) { return std::to_string(stage) + "<size=20>/5</size>"; }
 // A page dot: its sprite, and 1.5 times the normal size when it marks the current entry.
 inline void SetDot(GameObject* dot, const std::shared_ptr<ui::Sprite>& sprite, bool current) {
   if (!dot) return;

@@ -401,9 +401,10 @@ def missions():
     p.label(f"{root}/Hints/Swipe/Label", "Swipe the card or use the arrows to choose a mission", "滑动卡片或点击箭头选择任务")
     p.label(f"{root}/Hints/Fly/Label", "Then choose your aircraft", "然后选择你的飞机")
     hints = node("Hints", [fill()], [
-        node("Swipe", [rect((0, 236), (560, 44), (0.5, 0.5)), image("UI/pill", PANEL_SOLID)],
+        node("Swipe", [rect((0, 250), (560, 44), (0.5, 0.5)), image("UI/pill", PANEL_SOLID)],
              [node("Label", [fill(6), text(20, WHITE, 4, best=True)])], active=False),
-        node("Fly", [rect((-270, 108), (300, 44), (1, 0), None, (0.5, 0)), image("UI/pill", AMBER)],
+        # Over the Fly button, which sits at the right of the bottom bar (1040 wide, centred).
+        node("Fly", [rect((370, 108), (300, 44), (0.5, 0), None, (0.5, 0)), image("UI/pill", AMBER)],
              [node("Label", [fill(6), text(20, [0.08, 0.08, 0.08, 1], 4, True, best=True)])], active=False)])
     page_root = node("Missions", [fill(), pager_component], [cards, bottom, left, right, hints], active=False)
     p.field("canvasMission", root)
