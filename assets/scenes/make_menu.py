@@ -355,6 +355,7 @@ DIALOG_SETS = [  # (field, [(name, action, en, zh, colour, icon)])
 ]
 
 
+DIALOG_HEIGHT, FUEL_DIALOG_HEIGHT = 380, 440
 SET_CONTENTS = {"buttonDialReward": "Menu/RewardGold", "buttonDialUnlock": "Menu/TheatreUnlocked"}
 
 
@@ -370,17 +371,20 @@ def dialog():
             x = (k - (n - 1) / 2) * 250
             ink = WHITE if colour is PANEL_LIGHT else INK
             kids.append(button(bname, f"{box}/{name}/{bname}", (x, 0), (230, 62), act, en, zh, colour, icon=icon, ink=ink))
-        if field == "buttonDialFuel":  # the tank and the refill count-down belong to the fuel offer
-            kids += [node("Fuel", [rect((0, 100), (300, 60), (0.5, 0), None, (0.5, 0)), text(34, WHITE, 4, True)]),
-                     node("Time", [rect((0, 70), (400, 30), (0.5, 0), None, (0.5, 0)), text(22, MUTED, 4)])]
+        if field == "buttonDialFuel":
+            # The tank and the refill count-down belong to the fuel offer, whose box is the taller
+            # FUEL_DIALOG_HEIGHT: they sit between the description and the buttons.
+            kids += [node("Fuel", [rect((0, 132), (300, 60), (0.5, 0), None, (0.5, 0)), text(34, WHITE, 4, True)]),
+                     node("Time", [rect((0, 82), (400, 30), (0.5, 0), None, (0.5, 0)), text(22, MUTED, 4)])]
         if field in SET_CONTENTS:  # the reward's figures and the opened theatre: the hangar's templates
             kids.append({"template": SET_CONTENTS[field]})
         sets.append(node(name, [rect((0, 28), (600, 62), (0.5, 0), None, (0.5, 0))], kids, active=False))
     return node("Dialog", [fill(0), image("UI/white", [0, 0, 0, 0.55], False, raycast=True), {"type": "Dialog"}], [
-        node("Box", [rect((0, 0), (660, 380)), image(color=PANEL_SOLID)], [
+        node("Box", [rect((0, 0), (660, DIALOG_HEIGHT)), image(color=PANEL_SOLID)], [
             node("Accent", [rect((0, 0), (-40, 6), (0, 1), (1, 1), (0.5, 1)), image("UI/pill", AMBER)]),
             node("Title", [rect((0, -28), (-80, 50), (0, 1), (1, 1), (0.5, 1)), text(34, CAPTION, 4, True, best=True)]),
-            node("Desc", [rect((0, 30), (-80, 120), (0, 0.5), (1, 0.5)), text(25, WHITE, 4, wrap=True)]),
+            # Under the title whatever the box's height: a taller box makes room below it.
+            node("Desc", [rect((0, -100), (-80, 120), (0, 1), (1, 1), (0.5, 1)), text(25, WHITE, 4, wrap=True)]),
             node("Close", [rect((-12, -12), (48, 48), (1, 1), None, (1, 1)), image("UI/circle", PANEL_LIGHT, False, raycast=True),
                            selectable(), action("ButtonCancel")],
                  [node("Icon", [rect((0, 0), (22, 22)), image("Menu/close", WHITE, False, aspect=True)])])] + sets)], active=False)
@@ -479,7 +483,8 @@ def menu_scene(static_en, static_zh):
         "type": "MenuControl",
         "missionID": [0, 0, 0], "playerSpec": [0, 0, 0, 0],
         "canvasMain": ref(c + "/Home"), "canvasSetting": ref(c + "/Settings"), "canvasCredit": ref(c + "/Credits"),
-        "dialog": ref(c + "/Dialog"), "dialogTitle": ref(c + "/Dialog/Box/Title"), "dialogDesc": ref(c + "/Dialog/Box/Desc"),
+        "dialog": ref(c + "/Dialog"), "dialogBox": ref(c + "/Dialog/Box"),
+        "dialogHeight": DIALOG_HEIGHT, "dialogHeightFuel": FUEL_DIALOG_HEIGHT, "dialogTitle": ref(c + "/Dialog/Box/Title"), "dialogDesc": ref(c + "/Dialog/Box/Desc"),
         "settingPanels": [ref(c + "/Settings/Panel/Body/" + n) for n in ("Controls", "Audio", "Cloud")],
         "settingTabs": [ref(c + "/Settings/Panel/Tabs/" + n) for n in ("Controls", "Audio", "Cloud")],
         "toggleTouch": ref(c + "/Settings/Panel/Body/Controls/Steer/Touch"),

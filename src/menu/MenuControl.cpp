@@ -53,6 +53,9 @@ AIL_REGISTER_COMPONENT(MenuControl, Behaviour) {
   f.Add("canvasCredit", &MenuControl::canvasCredit);
   f.Add("canvasStats", &MenuControl::canvasStats);
   f.Add("dialog", &MenuControl::dialog);
+  f.Add("dialogBox", &MenuControl::dialogBox);
+  f.Add("dialogHeight", &MenuControl::dialogHeight);
+  f.Add("dialogHeightFuel", &MenuControl::dialogHeightFuel);
   f.Add("dialogTitle", &MenuControl::dialogTitle);
   f.Add("dialogDesc", &MenuControl::dialogDesc);
   f.Add("buttonDialBuy", &MenuControl::buttonDialBuy);
@@ -234,6 +237,12 @@ void MenuControl::PlaySound(int clip) {
 std::string MenuControl::Dynamic(int entry) const {
   const MenuText* text = menuText.get();
   return text ? text->Dynamic(entry) : std::string();
+}
+
+std::string MenuControl::StaticLine(int line) const {
+  const MenuText* text = menuText.get();
+  if (!text || line < 0 || static_cast<size_t>(line) >= text->tarrStatic.size()) return {};
+  return text->tarrStatic[static_cast<size_t>(line)];
 }
 
 void MenuControl::SetTitle(int entry) { SetText(textTitle, entry < 0 ? std::string() : Dynamic(entry)); }

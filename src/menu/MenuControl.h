@@ -125,7 +125,10 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
       canvasCredit, canvasStats;
   // The modal dialog and its ten button sets (buttonDialFuel and buttonDialFuelFull are set 4).
   Ref<GameObject> dialog;
+  Ref<ui::RectTransform> dialogBox;
+  float dialogHeight = 380, dialogHeightFuel = 440;  // the box's; the fuel offer's holds the tank and count-down
   Ref<ui::Text> dialogTitle, dialogDesc;
+  std::string dialogText;  // what dialogDesc says when no notice covers it
   Ref<GameObject> buttonDialBuy, buttonDialDiam, buttonDialFund, buttonDialFuel, buttonDialFuelFull,
       buttonDialQuit, buttonDialOK, buttonDialRate, buttonDialUnlock, buttonDialReward;
   // Settings: the three tab panels (controls, audio, cloud), their tab toggles and the controls.
@@ -185,11 +188,14 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
   void PlaySound(int clip);
   // Line `entry` of the dynamic text table, or empty.
   std::string Dynamic(int entry) const;
+  std::string StaticLine(int line) const;  // line `line` of the static table, empty past its end
   void SetTitle(int entry);  // -1 clears it
 
   // Navigation.
   void HideAllMenu();
   void DialogButton(int dial);
+  void SetDialogHeight(float height);
+  void SetDialogText(const std::string& text);  // the description, kept to show again after an advert notice
   void ShowDialog(int titleEntry, const std::string& description, int dial);
   void ButtonBack();
   void ButtonCancel();
@@ -340,6 +346,8 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
   Ref<GameObject> imageCompleted;
   Ref<ui::Text> textRewardPercent, textRewardGold, textStats;
   Ref<ui::Image> imageRewardCampaign, imageSceneUnlocked;
+  Ref<ui::Text> textSceneUnlocked;
+  std::vector<int> sceneNameLines;  // per theatre: the static table's line of its name
   std::vector<std::shared_ptr<ui::Sprite>> picsCampaign;
   std::array<Ref<ui::Button>, 2> buttonCloud;  // cloud save, cloud load
   Ref<GameObject> getjtpanel, getjbpanel, getfjpanel;

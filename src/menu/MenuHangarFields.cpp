@@ -70,6 +70,8 @@ void MenuControl::DescribeHangarFields(FieldList<MenuControl>& f) {
   f.Add("textStats", &MenuControl::textStats);
   f.Add("imageRewardCampaign", &MenuControl::imageRewardCampaign);
   f.Add("imageSceneUnlocked", &MenuControl::imageSceneUnlocked);
+  f.Add("textSceneUnlocked", &MenuControl::textSceneUnlocked);
+  f.Add("sceneNameLines", &MenuControl::sceneNameLines);
   f.Add("picsCampaign", &MenuControl::picsCampaign);
   f.Add("buttonCloud", &MenuControl::buttonCloud);
   f.Add("getjtpanel", &MenuControl::getjtpanel);

@@ -43,13 +43,14 @@ void MenuControl::DialogButton(int dial) {
                                                        &buttonDialOK,   &buttonDialRate, &buttonDialUnlock,
                                                        &buttonDialReward};
   for (const Ref<GameObject>* set : sets) Show(*set, false);
+  const bool full = GameData::gameSave && GameData::gameSave->fuel == GameData::maxFuel;
+  SetDialogHeight(dial == menu_dialog::kFuel && !full ? dialogHeightFuel : dialogHeight);
   switch (dial) {
     case menu_dialog::kBuy: Show(buttonDialBuy, true); break;
     case menu_dialog::kDiamonds: Show(buttonDialDiam, true); break;
     case menu_dialog::kFunds: Show(buttonDialFund, true); break;
     case menu_dialog::kFuel: {
-      const bool full = GameData::gameSave && GameData::gameSave->fuel == GameData::maxFuel;
-      if (full) SetText(dialogDesc, Dynamic(kFuelFull));
+      if (full) SetDialogText(Dynamic(kFuelFull));
       Show(textTime, !full);
       Show(full ? buttonDialFuelFull : buttonDialFuel, true);
       if (menuID == menu_page::kStats)
@@ -65,9 +66,18 @@ void MenuControl::DialogButton(int dial) {
   }
 }
 
+void MenuControl::SetDialogHeight(float height) {
+  if (ui::RectTransform* box = dialogBox.get()) box->sizeDelta.y = height;
+}
+
+void MenuControl::SetDialogText(const std::string& text) {
+  dialogText = text;
+  SetText(dialogDesc, text);
+}
+
 void MenuControl::ShowDialog(int titleEntry, const std::string& description, int dial) {
   SetText(dialogTitle, Dynamic(titleEntry));
-  SetText(dialogDesc, description);
+  SetDialogText(description);
   DialogButton(dial);
   Show(dialog, true);
 }

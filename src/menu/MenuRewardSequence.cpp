@@ -119,6 +119,7 @@ bool MenuControl::UnlockTheatre() {
     GameData::gameSave->sceneUnlock[k] = 1;
     if (ui::Image* picture = imageSceneUnlocked.get())
       if (k < picsScene.size()) picture->sprite = picsScene[k];
+    SetText(textSceneUnlocked, k < sceneNameLines.size() ? StaticLine(sceneNameLines[k]) : std::string());
     ShowDialog(kUnlockTitle, "", menu_dialog::kUnlock);
     PlaySound(menu_clip::kReward);
     return true;

@@ -26,7 +26,8 @@ using page::Show;
 
 namespace {
 
-constexpr int kStatsTitle = 5, kFuelFull = 19, kNoAdvert = 22, kFuelTitle = 32, kCloudBusy = 50;
+constexpr int kStatsTitle = 5, kFuelFull = 19, kNoAdvert = 22, kFuelTitle = 32, kCloudBusy = 50,
+              kFuelOffer = 56;
 constexpr int kRefillDiamonds = 5;
 constexpr int kAdvertDiamonds = 20;
 constexpr int64_t kAdvertFunds = 20000;
@@ -61,7 +62,7 @@ void SetCloudButtons(const std::array<Ref<ui::Button>, 2>& buttons, bool active)
 
 void MenuControl::ButtonFuel() {
   PlaySound(menu_clip::kClick);
-  ShowDialog(kFuelTitle, "", menu_dialog::kFuel);
+  ShowDialog(kFuelTitle, Dynamic(kFuelOffer), menu_dialog::kFuel);
 }
 
 void MenuControl::ButtonRefill() {
@@ -77,7 +78,8 @@ void MenuControl::ButtonRefill() {
   // The refill period runs on: the next free unit is due when it was.
   save.fuel = GameData::maxFuel;
   GameData::SaveGame();
-  SetText(dialogDesc, Dynamic(kFuelFull));
+  SetDialogHeight(dialogHeight);
+  SetDialogText(Dynamic(kFuelFull));
   Show(textTime, false);
   Show(buttonDialFuelFull, true);
   Show(buttonDialFuel, false);
@@ -98,7 +100,8 @@ void MenuControl::DialogNoFill() {
   PlaySound(menu_clip::kRefuse);
 }
 
-void MenuControl::DialogFill() { SetText(dialogDesc, ""); }
+// An advert is on offer again: the notice gives way to what the dialog said.
+void MenuControl::DialogFill() { SetText(dialogDesc, dialogText); }
 
 // ---- currency for adverts ---------------------------------------------------------------------
 

@@ -24,7 +24,7 @@ class Text;
 namespace menu_text {
 // Lines every language's table must hold.
 inline constexpr size_t kStaticLines = 84;
-inline constexpr size_t kDynamicLines = 56;
+inline constexpr size_t kDynamicLines = 57;
 inline constexpr size_t kModelLines = 14;
 inline constexpr size_t kMissionLines = 50;  // 10 training missions, then 20 + 20
 }  // namespace menu_text

@@ -61,7 +61,7 @@ TEST(MenuTables, EveryDynamicLineTheMenuNamesHasAText) {
     const auto lines = SplitTextLines(Read(kText / (std::string("Menu/Dynamic_") + language + ".txt")), true);
     ASSERT_EQ(lines.size(), menu_text::kDynamicLines) << language;
     for (int entry : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29,
-                      30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 50, 51, 52, 53, 54, 55})
+                      30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 50, 51, 52, 53, 54, 55, 56})
       EXPECT_FALSE(lines[static_cast<size_t>(entry)].empty()) << language << " line " << entry;
   }
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "HangarScene.h"
+#include "data/GameMode.h"
 #include "data/SettingsKeys.h"
 #include "platform/device/Files.h"
 
@@ -17,8 +18,9 @@ using Rewards = HangarScene;
 
 // The menu opened by the mission scene after the first completion of a campaign mission that
 // leaves `done` missions of `campaign` completed.
-void CompleteAndReturn(HangarScene& t, int campaign, int done) {
+void CompleteAndReturn(HangarScene& t, int campaign, int done, const char* lang = "en") {
   t.Start([&](GAMESAVE& s, SettingsStore& settings) {
+    settings.SetString("lang", lang);
     auto& states = s.campaignSave[static_cast<size_t>(campaign)].missionState;
     for (size_t i = 0; i < states.size(); ++i) states[i] = static_cast<int>(i) < done ? 1 : i == static_cast<size_t>(done) ? 0 : -1;
     settings.SetInt("GameMode", campaign);
@@ -85,6 +87,67 @@ TEST_F(Rewards, TheSequenceOfAFirstCompletion) {
   }
 }
 
+TEST_F(Rewards, TheUnlockDialogNamesTheOpenedTheatre) {
+  struct Case {
+    int campaign, done;
+    const char* lang;
+    const char* name;
+  };
+  const Case cases[] = {{1, 6, "en", "Channel"}, {1, 6, "zh", "海峡"}, {2, 14, "en", "Riviera"}, {2, 14, "zh", "里维埃拉"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.name);
+    CompleteAndReturn(*this, c.campaign, c.done, c.lang);
+    for (int k = 0; k < 600 && DialogSet() != menu_dialog::kUnlock; ++k) Frames(1);
+    ASSERT_EQ(DialogSet(), menu_dialog::kUnlock);
+    ASSERT_TRUE(Shown(menu().textSceneUnlocked));
+    EXPECT_EQ(menu().textSceneUnlocked->text, c.name);
+  }
+}
+
+// The fuel dialog as each way opens it: what it says, and whether its box is the taller one that
+// holds the tank and the count-down between the description and the buttons.
+TEST_F(Rewards, TheFuelDialogSaysWhyItOpenedAndKeepsItAfterAnAdvertNotice) {
+  enum class Opened { kCounter, kStart };
+  struct Case {
+    const char* what;
+    Opened opened;
+    int fuel;
+    int descLine;  // of the dynamic table
+    bool offer;    // the refill and video buttons, the tank and the count-down
+  };
+  const Case cases[] = {{"from the counter", Opened::kCounter, 5, 56, true},
+                        {"from the counter, tank full", Opened::kCounter, 20, 19, false},
+                        {"refused at start", Opened::kStart, 2, -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start([&](GAMESAVE& s, SettingsStore&) { s.fuel = c.fuel; });
+    MenuControl& m = menu();
+    if (c.opened == Opened::kCounter) {
+      m.ButtonFuel();
+    } else {
+      m.ButtonSurvival(game_mode::kSurvival);
+      m.ButtonScene(0);
+      Frames(2);
+      m.ButtonStart();
+    }
+    Frames(1);
+    ASSERT_EQ(DialogSet(), menu_dialog::kFuel);
+    const std::string said = c.descLine >= 0 ? m.Dynamic(c.descLine) : m.Dynamic(33) + "3" + m.Dynamic(34);
+    EXPECT_FALSE(said.empty());
+    EXPECT_EQ(m.dialogDesc->text, said);
+    EXPECT_EQ(Shown(m.textTime), c.offer);
+    EXPECT_EQ(Shown(m.buttonDialFuel), c.offer);
+    EXPECT_EQ(m.dialogBox->sizeDelta.y, c.offer ? m.dialogHeightFuel : m.dialogHeight);
+    m.DialogNoFill();
+    EXPECT_EQ(m.dialogDesc->text, m.Dynamic(22));
+    m.DialogFill();
+    EXPECT_EQ(m.dialogDesc->text, said);
+    m.ButtonCancel();
+    m.ButtonQuit();  // the next dialog has the usual box
+    EXPECT_EQ(m.dialogBox->sizeDelta.y, m.dialogHeight);
+  }
+}
+
 TEST_F(Rewards, RefillFillsTheTankForFiveDiamondsAndKeepsTheClock) {
   struct Case {
     int64_t diamonds;
@@ -104,6 +167,8 @@ TEST_F(Rewards, RefillFillsTheTankForFiveDiamondsAndKeepsTheClock) {
     EXPECT_EQ(save().fuel, c.fuel);
     EXPECT_EQ(save().diamonds, c.diamonds >= 5 ? c.diamonds - 5 : c.diamonds);
     EXPECT_EQ(save().fuelTime, due);
+    // Neither the full tank nor the diamonds refusal shows the offer's figures: the usual box.
+    EXPECT_EQ(menu().dialogBox->sizeDelta.y, menu().dialogHeight);
     if (c.diamonds < 5) {
       EXPECT_EQ(DialogSet(), menu_dialog::kDiamonds);
     }

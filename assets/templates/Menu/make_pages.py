@@ -414,6 +414,7 @@ def missions():
 THEATRES = [("Atoll", "环礁", [0.2, 0.55, 0.7, 1]), ("Channel", "海峡", [0.3, 0.45, 0.6, 1]),
             ("Desert", "沙漠", [0.75, 0.6, 0.35, 1]), ("Front", "前线", [0.45, 0.5, 0.35, 1]),
             ("Riviera", "里维埃拉", [0.3, 0.6, 0.75, 1]), ("Jungle", "丛林", [0.25, 0.5, 0.3, 1])]
+THEATRE_NAME_LABELS = []  # where the theatres' names sit among the labels: the unlock dialog names them too
 SKIES = [("Day", "白天"), ("Evening", "傍晚"), ("Overcast", "阴天")]  # the theatres' sky variants 0, 1, 2
 
 
@@ -425,6 +426,7 @@ def theatres():
     for i, (en, zh, colour) in enumerate(THEATRES):
         path = f"{root}/Carousel/Content/Theatre{i}"
         p.field("imagesScene", f"{path}/Picture")
+        THEATRE_NAME_LABELS.append(len(labels))
         p.label(f"{path}/Name", en, zh)
         pictures.append(node(f"Theatre{i}", [rect((320 + (width + gap) * i, 0), (width, 360), (0, 0.5), None, (0, 0.5))], [
             node("Back", [fill(), image("UI/roundedRect", colour)]),
@@ -515,11 +517,15 @@ def reward_gold():
 
 
 def theatre_unlocked():
-    """The opened theatre's picture, inside the dialog's unlock button set (above its button)."""
+    """The opened theatre's picture with its name under it, inside the dialog's unlock button set
+    (between the title and its button)."""
     p = Page("TheatreUnlocked")
     p.field("imageSceneUnlocked", "Dialog/Box/DialUnlock/Unlocked/Picture")
-    return node("Unlocked", [rect((0, 78), (600, 170), (0.5, 0), None, (0.5, 0))], [
-        node("Picture", [rect((0, 0), (284, 160)), image(THEATRE_PICTURES[1], WHITE, False, aspect=True)])])
+    p.field("textSceneUnlocked", "Dialog/Box/DialUnlock/Unlocked/Name")
+    return node("Unlocked", [rect((0, 86), (600, 190), (0.5, 0), None, (0.5, 0))], [
+        node("Picture", [rect((0, -14), (224, 126), (0.5, 1), None, (0.5, 1)),
+                         image(THEATRE_PICTURES[1], WHITE, False, aspect=True)]),
+        node("Name", [rect((0, 0), (-20, 40), (0, 0), (1, 0), (0.5, 0)), text(30, WHITE, 4, True, best=True)])])
 
 
 def dot():
@@ -549,7 +555,8 @@ def main():
         wiring.update({"hangerDot": "Menu/PageDot", "sceneDot": "Menu/PageDot",
                        "dotSprite": ["UI/ring", "UI/softDisc", "UI/circle"],  # locked or not owned, open or coming, done or owned
                        "picsLocked": LOCKED_PICTURE, "picsScene": THEATRE_PICTURES,
-                       "picsCampaign": CAMPAIGN_PICTURES})
+                       "picsCampaign": CAMPAIGN_PICTURES,
+                       "sceneNameLines": [first + k for k in THEATRE_NAME_LABELS]})
         out = {"MenuControl": wiring, "missionPictures": MISSION_PICTURES, "lockedPicture": LOCKED_PICTURE,
                "menuTexts": menu_texts, "newLines": new_lines}
         json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
