@@ -47,7 +47,9 @@ TEST_P(AutopilotRun, CompletesTheTrainingMissionAndOpensTheNext) {
   const std::vector<int32_t>& states = save.campaignSave.at(0).missionState;
   EXPECT_EQ(states.at(static_cast<size_t>(f.mission)), 1) << "mission " << f.mission << " not completed";
   const size_t next = static_cast<size_t>(f.mission) + 1;
-  if (next < states.size()) EXPECT_EQ(states[next], 0) << "mission " << next << " not opened";
+  if (next < states.size()) {
+    EXPECT_EQ(states[next], 0) << "mission " << next << " not opened";
+  }
   EXPECT_GE(save.funds, 20000 + f.reward);
 }
 
