@@ -241,8 +241,7 @@ std::string MenuControl::Dynamic(int entry) const {
 
 std::string MenuControl::StaticLine(int line) const {
   const MenuText* text = menuText.get();
-  if (!text || line < 0 || static_cast<size_t>(line) >= text->tarrStatic.size()) return {};
-  return text->tarrStatic[static_cast<size_t>(line)];
+  return text ? text->Static(line) : std::string();
 }
 
 void MenuControl::SetTitle(int entry) { SetText(textTitle, entry < 0 ? std::string() : Dynamic(entry)); }

@@ -188,7 +188,7 @@ class MenuControl : public Behaviour, public HostListener, public MissionChoice 
   void PlaySound(int clip);
   // Line `entry` of the dynamic text table, or empty.
   std::string Dynamic(int entry) const;
-  std::string StaticLine(int line) const;  // line `line` of the static table, empty past its end
+  std::string StaticLine(int line) const;  // line `line` of the static table, or empty
   void SetTitle(int entry);  // -1 clears it
 
   // Navigation.

@@ -67,11 +67,17 @@ void MenuText::Load(int lang) {
       if (line < tarrMissions.size()) mission.descript = tarrMissions[line++];
 }
 
-std::string MenuText::Dynamic(int entry) const {
-  if (entry >= 0 && static_cast<size_t>(entry) < tarrDynamic.size()) return tarrDynamic[static_cast<size_t>(entry)];
-  LogWarning("text", "the menu text table has no line {}", entry);
+namespace {
+std::string LineOf(const std::vector<std::string>& table, int entry, const char* name) {
+  if (entry >= 0 && static_cast<size_t>(entry) < table.size()) return table[static_cast<size_t>(entry)];
+  LogWarning("text", "the menu's {} table has no line {}", name, entry);
   return {};
 }
+}  // namespace
+
+std::string MenuText::Dynamic(int entry) const { return LineOf(tarrDynamic, entry, "dynamic"); }
+
+std::string MenuText::Static(int line) const { return LineOf(tarrStatic, line, "static"); }
 
 std::string MenuText::Model(int planeID) const {
   return planeID >= 0 && static_cast<size_t>(planeID) < tarrModels.size() ? tarrModels[static_cast<size_t>(planeID)]

@@ -52,6 +52,7 @@ class MenuText : public Behaviour {
   void Load(int lang);
   // Line `entry` of the dynamic table; empty (and reported) when the table lacks it.
   std::string Dynamic(int entry) const;
+  std::string Static(int line) const;  // the same, of the static (labels') table
   std::string Model(int planeID) const;
 };
 
