@@ -366,21 +366,23 @@ void Pilot::Attack(const Flight& f, const Airplane& plane, const GameObject& tar
   // A moving target (a ship, a truck) is met where it will be when the shot arrives.
   const bool rockets = plane.sec_weapon == sec_weapon::kRockets;
   const float range = glm::distance(at, f.position);
-  at += VelocityOf(target) * (rockets ? RocketTime(range, f.speed) : range / kBulletSpeed);
+  const glm::vec3 track = VelocityOf(target);
+  at += track * (rockets ? RocketTime(range, f.speed) : range / kBulletSpeed);
   // Guns fire along the nose from the wings: aim so that one gun's stream, not the nose, meets the target.
   glm::vec3 muzzle(0.0f);
   if (!plane.Gun.empty())
     if (const GameObject* gun = plane.Gun[0].get()) muzzle = gun->transform().position() - f.position;
   muzzle -= glm::dot(muzzle, f.forward) * f.forward;
-  Strafe(f, rockets ? at : at - muzzle, VelocityOf(target), groundY, rockets, c);
+  Strafe(f, rockets ? at : at - muzzle, track, groundY, rockets, c);
 }
 
-float Pilot::SumAimError(float error) {
+void Pilot::SteerWithAimSum(const Flight& f, glm::vec3 aim, HandsCommand& c) {
   // Only the last degrees of the aim are summed: a target far off the nose is turned towards
   // by the error alone, and what was summed fades.
+  const float error = Wrap(HeadingOf(aim - f.position) - f.heading);
   if (std::fabs(error) < kAimSumWindow) aimSum_ = std::clamp(aimSum_ + error, -kAimSumLimit, kAimSumLimit);
   else aimSum_ *= kAimSumFade;
-  return aimSum_;
+  c.stick.x = std::clamp(c.stick.x + kAimSumGain * aimSum_, -1.0f, 1.0f);
 }
 
 float Pilot::RocketTime(float range, float speed) {
@@ -421,7 +423,7 @@ void Pilot::Strafe(const Flight& f, glm::vec3 target, glm::vec3 track, float gro
       AimAt(f, aim, c);
       // A target that moves across the sights needs a steady turn: the error summed over the
       // dive holds it, where the stick's share of the error alone would trail behind.
-      c.stick.x = std::clamp(c.stick.x + kAimSumGain * SumAimError(Wrap(HeadingOf(d) - f.heading)), -1.0f, 1.0f);
+      SteerWithAimSum(f, aim, c);
       const float off = std::acos(std::clamp(glm::dot(f.forward, d / std::max(range, 1.0f)), -1.0f, 1.0f)) * kDeg;
       const float miss = range * std::sin(off / kDeg);
       c.fire = range < kGunRange && miss < kStrafeMiss;
@@ -475,7 +477,7 @@ void Pilot::Pursue(const Flight& f, const GameObject& target, HandsCommand& c) {
   // A turning enemy keeps the sights moving: as in a strafing dive, the summed error holds the turn.
   if (&target != quarry_ || range > kAirSumRange) aimSum_ = 0;
   quarry_ = &target;
-  c.stick.x = std::clamp(c.stick.x + kAimSumGain * SumAimError(Wrap(HeadingOf(lead - f.position) - f.heading)), -1.0f, 1.0f);
+  SteerWithAimSum(f, lead, c);
   // Full power to close in; near the enemy, its speed, or the chase overshoots and loses it.
   const float closing = glm::dot(f.velocity - VelocityOf(target), (at - f.position) / std::max(range, 1.0f));
   c.throttle = range > kMatchRange ? 1.0f : std::clamp(0.5f + kMatchGain * (range - kChaseGap) - kMatchDamp * closing, 0.2f, 1.0f);

@@ -55,8 +55,8 @@ class Pilot {
   void Strafe(const Flight& f, glm::vec3 target, glm::vec3 track, float groundY, bool rockets, HandsCommand& c);
   // Seconds a rocket fired at `speed` takes to fly `range`.
   static float RocketTime(float range, float speed);
-  // Adds a heading error (radians) to the aim's running sum and returns the sum.
-  float SumAimError(float error);
+  // Adds the heading error to `aim` to the running sum and steers by the sum on top of the stick.
+  void SteerWithAimSum(const Flight& f, glm::vec3 aim, HandsCommand& c);
   void Bomb(const Flight& f, const Airplane& plane, glm::vec3 target, float groundY, HandsCommand& c);
   void Pursue(const Flight& f, const GameObject& target, HandsCommand& c);
   void Land(const Flight& f, const GameObject& field, HandsCommand& c);
