@@ -1,7 +1,11 @@
 #include "platform/render/BuiltinImages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "platform/math/Random.h"
 
@@ -52,21 +56,43 @@ std::shared_ptr<Image> BuiltinImages::Puff() {
 
 std::shared_ptr<Image> BuiltinImages::Ripples() {
   static const std::shared_ptr<Image> image = [] {
-    auto img = std::make_shared<Image>(kSize, kSize);
+    // Waves of whole numbers of wavelengths across the tile (so it repeats without a seam) in
+    // scattered directions and phases, each as steep as the next: no row or grid for the eye to
+    // pick out across the sea, as a few crossing sines showed.
+    constexpr int kRippleSize = 128, kWaves = 24;
     constexpr float kTurn = 6.2831853f;
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        // Crossing sines with whole numbers of waves across the tile, so it repeats without a seam.
-        const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
-        const float sx = std::sin(kTurn * 3.0f * u) + 0.6f * std::sin(kTurn * 5.0f * (u + v));
-        const float sy = std::cos(kTurn * 4.0f * v) + 0.6f * std::sin(kTurn * 4.0f * (u - v));
+    struct Wave {
+      glm::vec2 k;  // radians per tile
+      float phase;
+    };
+    std::array<Wave, kWaves> waves;
+    Random random(7);
+    for (Wave& w : waves) {
+      glm::ivec2 n;
+      do n = {random.Range(-9, 10), random.Range(-9, 10)};
+      while (n.x * n.x + n.y * n.y < 9);
+      w = {glm::vec2(n) * kTurn, random.Range(0.0f, kTurn)};
+    }
+    std::vector<glm::vec2> slopes(kRippleSize * kRippleSize);
+    float steepest = 1e-6f;
+    for (int y = 0; y < kRippleSize; ++y)
+      for (int x = 0; x < kRippleSize; ++x) {
+        const glm::vec2 uv{(x + 0.5f) / kRippleSize, (y + 0.5f) / kRippleSize};
+        glm::vec2 slope(0.0f);
+        for (const Wave& w : waves) slope += glm::normalize(w.k) * std::cos(glm::dot(w.k, uv) + w.phase);
+        slopes[static_cast<size_t>(y * kRippleSize + x)] = slope;
+        steepest = std::max({steepest, std::fabs(slope.x), std::fabs(slope.y)});
+      }
+    auto img = std::make_shared<Image>(kRippleSize, kRippleSize);
+    for (int y = 0; y < kRippleSize; ++y)
+      for (int x = 0; x < kRippleSize; ++x) {
+        const glm::vec2 s = slopes[static_cast<size_t>(y * kRippleSize + x)] / steepest * 0.5f + 0.5f;
         uint8_t* p = img->pixel(x, y);
-        p[0] = static_cast<uint8_t>(std::lround((sx / 1.6f * 0.5f + 0.5f) * 255.0f));
-        p[1] = static_cast<uint8_t>(std::lround((sy / 1.6f * 0.5f + 0.5f) * 255.0f));
+        p[0] = static_cast<uint8_t>(std::lround(s.x * 255.0f));
+        p[1] = static_cast<uint8_t>(std::lround(s.y * 255.0f));
         p[2] = 128;
         p[3] = 255;
       }
-    }
     return img;
   }();
   return image;
