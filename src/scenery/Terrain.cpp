@@ -197,8 +197,8 @@ void Terrain::BuildChunk(int ci, int cj) {
   chunks_.push_back(std::move(chunk));
 }
 
-// Far off, every chunk is at its coarsest and each would be a draw of its own for a few hundred
-// triangles: a block of them is then drawn as one mesh of the same detail.
+// Away from the camera neighbouring chunks share a level of detail, and each would be a draw of its
+// own for a few hundred triangles: a block of them is then drawn as one mesh of that detail.
 void Terrain::BuildBlocks(int chunks) {
   for (int bj = 0; bj < chunks; bj += kBlockChunks)
     for (int bi = 0; bi < chunks; bi += kBlockChunks) {
@@ -207,8 +207,9 @@ void Terrain::BuildBlocks(int chunks) {
         for (int ci = bi; ci < std::min(bi + kBlockChunks, chunks); ++ci)
           block.chunks[block.count++] = static_cast<size_t>(cj * chunks + ci);
       if (block.count < 2) continue;
-      MeshRenderer* renderer =
-          AddPatchRenderer("Block", PatchMesh(bi * chunkCells, bj * chunkCells, kBlockChunks * chunkCells, 4));
+      for (size_t level = 1; level < block.levels.size(); ++level)
+        block.levels[level] = PatchMesh(bi * chunkCells, bj * chunkCells, kBlockChunks * chunkCells, 1 << level);
+      MeshRenderer* renderer = AddPatchRenderer("Block", block.levels.back());
       renderer->enabled = false;
       block.renderer = renderer;
       blocks_.push_back(block);
@@ -229,22 +230,22 @@ void Terrain::OnFrame() {
     if (!renderer) continue;
     // Across the ground: height does not bring a chunk nearer in detail, it only shows more of it.
     const float d = glm::length(glm::vec2(eye.x - c.center.x, eye.z - c.center.z));
-    const size_t level = d < kDetailNear ? 0 : d < kDetailFar ? 1 : 2;
-    if (renderer->mesh != c.levels[level]) renderer->mesh = c.levels[level];
+    c.level = d < kDetailNear ? 0 : d < kDetailFar ? 1 : 2;
+    if (renderer->mesh != c.levels[c.level]) renderer->mesh = c.levels[c.level];
     renderer->enabled = true;
   }
   for (const Block& b : blocks_) {
     MeshRenderer* renderer = b.renderer.get();
     if (!renderer) continue;
-    bool coarse = true;
-    for (size_t k = 0; k < b.count; ++k) {
-      const Chunk& c = chunks_[b.chunks[k]];
-      const MeshRenderer* r = c.renderer.get();
-      coarse = coarse && r && r->mesh == c.levels.back();
-    }
-    renderer->enabled = coarse;
-    if (coarse)
-      for (size_t k = 0; k < b.count; ++k) chunks_[b.chunks[k]].renderer->enabled = false;
+    // The finest level is near the camera, where a chunk's own culling is worth its draw.
+    const size_t level = chunks_[b.chunks[0]].level;
+    bool shared = level > 0;
+    for (size_t k = 0; k < b.count; ++k) shared = shared && chunks_[b.chunks[k]].level == level;
+    renderer->enabled = shared;
+    if (!shared) continue;
+    if (renderer->mesh != b.levels[level]) renderer->mesh = b.levels[level];
+    for (size_t k = 0; k < b.count; ++k)
+      if (MeshRenderer* r = chunks_[b.chunks[k]].renderer.get()) r->enabled = false;
   }
 }
 

@@ -3,8 +3,8 @@
 // drawn as square chunks (each culled on its own) coloured by height, slope and patchy variation,
 // and solid on the ground layer through a terrain collider. Each chunk has three levels of detail
 // (every sample, every second, every fourth), chosen each frame by its distance from the camera;
-// skirts along the chunk edges hide the cracks between levels. Far off, blocks of 2 x 2 chunks at
-// their coarsest are drawn as one mesh. The object stands at the grid's
+// skirts along the chunk edges hide the cracks between levels. Away from the camera, a block of
+// 2 x 2 chunks at one level is drawn as one mesh. The object stands at the grid's
 // centre; the sea (y = 0) is the Theatre's.
 #include <array>
 #include <glm/vec2.hpp>
@@ -80,11 +80,13 @@ class Terrain : public Behaviour {
     Ref<MeshRenderer> renderer;
     glm::vec3 center{0.0f};  // world
     std::array<std::shared_ptr<Mesh>, 3> levels;
+    size_t level = 0;  // the one drawn this frame
   };
   std::vector<Chunk> chunks_;
   static constexpr int kBlockChunks = 2;  // chunks along a block's side
   struct Block {
-    Ref<MeshRenderer> renderer;  // drawn instead of its chunks while all are at their coarsest
+    Ref<MeshRenderer> renderer;  // drawn instead of its chunks while all are at one level
+    std::array<std::shared_ptr<Mesh>, 3> levels;  // none at the finest
     std::array<size_t, kBlockChunks * kBlockChunks> chunks{};
     size_t count = 0;
   };
