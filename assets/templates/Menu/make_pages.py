@@ -119,6 +119,7 @@ CAMPAIGN_PICTURES = ["Menu/splash0", "Menu/splash1", "Menu/splash2"]
 THEATRE_NAMES = ["Atoll", "Channel", "Desert", "Front", "Riviera", "Jungle"]
 THEATRE_PICTURES = [f"Menu/Theatres/{name}" for name in THEATRE_NAMES]
 LOCKED_PICTURE = "Menu/Theatres/Locked"
+LOCKED_BACKDROP = "Menu/Theatres/LockedBackdrop"  # behind the card: a padlock there would peek out above it
 MISSION_COUNTS = (10, 20, 20)  # missions of the training and the two campaigns
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -557,7 +558,7 @@ def main():
                        "picsLocked": LOCKED_PICTURE, "picsScene": THEATRE_PICTURES,
                        "picsCampaign": CAMPAIGN_PICTURES,
                        "sceneNameLines": [first + k for k in THEATRE_NAME_LABELS]})
-        out = {"MenuControl": wiring, "missionPictures": MISSION_PICTURES, "lockedPicture": LOCKED_PICTURE,
+        out = {"MenuControl": wiring, "missionPictures": MISSION_PICTURES, "lockedPicture": LOCKED_BACKDROP,
                "menuTexts": menu_texts, "newLines": new_lines}
         json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
         return

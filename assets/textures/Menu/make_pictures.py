@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Renders the menu's theatre pictures (Theatres/NAME.png, 800 x 450) from the game itself, and the
-locked picture (Theatres/Locked.png) from the first of them.
+locked picture (Theatres/Locked.png, with a padlock, for the cards) and the locked backdrop
+(Theatres/LockedBackdrop.png, without, for behind the mission page's card) from the first of them.
 
   python3 make_pictures.py BUILD_DIR
 
@@ -57,7 +58,7 @@ def halve(rows):
     return out
 
 
-def locked(rows):
+def locked(rows, padlock=True):
     """The picture grey, dark and blurred (block means of 16 x 16 pixels, blended), with a lock."""
     h, w, step = len(rows), len(rows[0]), 16
     small = [[sum(sum(rows[yy][xx]) for yy in range(y, min(h, y + step), 2) for xx in range(x, min(w, x + step), 2)) /
@@ -94,7 +95,7 @@ def locked(rows):
         line = []
         for x in range(w):
             v = 0.32 * soft(x, y) + 10
-            if abs(x - cx) < 1.2 * unit and abs(y - cy) < 1.6 * unit:
+            if padlock and abs(x - cx) < 1.2 * unit and abs(y - cy) < 1.6 * unit:
                 v = v + (225 - v) * lock(x, y)
             g = int(min(255, v))
             line.append((g, g, min(255, g + 8)))
@@ -137,7 +138,8 @@ def main():
             first = first or picture
             print("wrote", name)
         write_png(os.path.join(out_dir, "Locked.png"), locked(first))
-        print("wrote Locked")
+        write_png(os.path.join(out_dir, "LockedBackdrop.png"), locked(first, padlock=False))
+        print("wrote Locked and LockedBackdrop")
     finally:
         shutil.rmtree(scratch)
     return 0
