@@ -70,10 +70,10 @@ TEST_F(MissionPicture, TheLockedPictureComesAndGoesAtOnce) {
   Frames(12);
   menu().ButtonMissionR();  // mission 4 is locked: fade out, then the locked picture at once
   EXPECT_EQ(Tenths(12), Join(Join({10}, Ramp(10, 0)), {10}));
-  EXPECT_EQ(Shown(), "Menu/Theatres/Locked");
+  EXPECT_EQ(Shown(), "Menu/Theatres/LockedBackdrop");
   menu().ButtonMissionL();  // back to an open mission: gone at once, then a fade in
   EXPECT_EQ(Tenths(12), Join({10, 0}, Ramp(0, 10)));
-  EXPECT_NE(Shown(), "Menu/Theatres/Locked");
+  EXPECT_NE(Shown(), "Menu/Theatres/LockedBackdrop");
 }
 
 TEST_F(MissionPicture, EachCampaignShowsItsMissionsTheatresAndNothingOffThePage) {
