@@ -2,7 +2,8 @@
 // Trees, houses or rocks scattered over a theatre's land when the object is created, seeded, kept
 // off the airfields, the sea and the steep slopes, and merged into a few meshes (one per square of
 // `cells` × `cells` over the area) on the near-scenery layer, so a forest costs a few draws and is
-// culled by parts beyond the camera's near-scenery distance. The meshes are in world space: the
+// culled by parts beyond the camera's near-scenery distance; squares far from the camera are drawn
+// in simpler shapes. The meshes are in world space: the
 // object stands at the origin.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -37,7 +38,8 @@ class Scatter : public Behaviour {
   void OnCreate() override;
 
  private:
-  void AddOne(MeshBuilder& b, glm::vec3 at, float scale, float turn, const glm::vec3& color) const;
+  // One tree, house or rock; `far` its few-triangle shape for the distance.
+  void AddOne(MeshBuilder& b, glm::vec3 at, float scale, float turn, const glm::vec3& color, bool far) const;
 };
 
 }  // namespace ail

@@ -17,6 +17,8 @@ AIL_REGISTER_COMPONENT(MeshRenderer, RenderComponent) {
   f.Add("material", &MeshRenderer::material);
   f.Add("castShadows", &MeshRenderer::castShadows);
   f.Add("decalLayer", &MeshRenderer::decalLayer);
+  f.Add("farMesh", &MeshRenderer::farMesh);
+  f.Add("farDistance", &MeshRenderer::farDistance, FieldRange{0, 1e6});
 }
 
 Material& MeshRenderer::InstanceMaterial() {
@@ -43,7 +45,8 @@ void MeshRenderer::Collect(RenderQueue& queue) const {
     return;
   }
   const float centreDistance = glm::length(toCentre);
-  queue.AddMesh(*mesh, *material, model, centreDistance, std::max(decalLayer, 0),
+  const Mesh& drawn = farMesh && !farMesh->indices.empty() && centreDistance > farDistance ? *farMesh : *mesh;
+  queue.AddMesh(drawn, *material, model, centreDistance, std::max(decalLayer, 0),
                 std::max(centreDistance - radius, 0.0f));
 }
 

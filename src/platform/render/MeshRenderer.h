@@ -1,6 +1,7 @@
 #pragma once
 // Draws a mesh with a material at its object's pose. Culled by the camera's frustum and by the
-// cull distance of the object's layer (measured to the mesh's bounding sphere).
+// cull distance of the object's layer (measured to the mesh's bounding sphere). Far from the
+// camera, a simpler mesh may stand in for it.
 #include <memory>
 
 #include "platform/core/ComponentDecl.h"
@@ -20,6 +21,10 @@ class MeshRenderer : public RenderComponent {
   // runway on the grass, its markings on the runway, a road): drawn after that surface and pulled
   // towards the camera in depth, so the two never fight for the same pixels at any distance.
   int decalLayer = 0;
+  // Drawn instead of `mesh` while the mesh's centre is more than `farDistance` m from the camera
+  // (none: always `mesh`). It should fit within the mesh's bounds, which decide the culling.
+  std::shared_ptr<Mesh> farMesh;
+  float farDistance = 0;
 
   // A copy of the material owned by this renderer, made on first call, so that changes (a fading
   // ship) touch this object only.

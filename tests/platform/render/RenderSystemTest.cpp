@@ -72,6 +72,27 @@ TEST_F(NullRendering, DrawsWhatTheCameraSeesAndCountsIt) {
   EXPECT_EQ(renderer->mainCamera(), nullptr);
 }
 
+TEST_F(NullRendering, AFarMeshStandsInBeyondItsDistance) {
+  MeshRenderer* r = Box({0, 0, 100}, std::make_shared<Material>());
+  r->farMesh = MeshBuilder().AddQuad({2, 2}).BuildShared();
+  r->farDistance = 500;
+  backend->RecordDraws(true);
+  // The centre's distance decides, either side of it; an empty far mesh never stands in.
+  const struct {
+    float z;
+    bool emptyFar;
+    const Mesh* drawn;
+  } cases[] = {{100, false, box.get()}, {499, false, box.get()}, {501, false, r->farMesh.get()},
+               {3000, false, r->farMesh.get()}, {3000, true, box.get()}};
+  for (const auto& c : cases) {
+    r->transform().SetPosition({0, 0, c.z});
+    if (c.emptyFar) r->farMesh = std::make_shared<Mesh>();
+    Frame();
+    ASSERT_EQ(backend->meshCalls().size(), 1u) << "at " << c.z;
+    EXPECT_EQ(backend->meshCalls()[0].mesh, c.drawn) << "at " << c.z;
+  }
+}
+
 TEST_F(NullRendering, SortsOpaqueByMaterialAndTransparentBackToFront) {
   auto a = std::make_shared<Material>(), b = std::make_shared<Material>();
   auto glass = std::make_shared<Material>(ShaderKind::Lit, BlendMode::Alpha);
