@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -34,6 +35,28 @@ float CellHash(int x, int z) {
   h *= 0x5bd1e995u;
   h ^= h >> 15;
   return (h & 0xffffu) / 65535.0f;
+}
+
+// Keeps the vertices the triangles use, in their order, and renumbers the indices.
+void DropUnusedVertices(Mesh& mesh) {
+  constexpr uint32_t kUnused = ~0u;
+  std::vector<uint32_t> renumber(mesh.positions.size(), kUnused);
+  uint32_t kept = 0;
+  for (uint32_t& index : mesh.indices) {
+    if (renumber[index] == kUnused) renumber[index] = kept++;
+    index = renumber[index];
+  }
+  std::vector<glm::vec3> positions(kept), normals(kept);
+  std::vector<glm::vec4> colors(kept);
+  for (size_t v = 0; v < renumber.size(); ++v) {
+    if (renumber[v] == kUnused) continue;
+    positions[renumber[v]] = mesh.positions[v];
+    normals[renumber[v]] = mesh.normals[v];
+    colors[renumber[v]] = mesh.colors[v];
+  }
+  mesh.positions = std::move(positions);
+  mesh.normals = std::move(normals);
+  mesh.colors = std::move(colors);
 }
 
 }  // namespace
@@ -147,11 +170,17 @@ std::shared_ptr<Mesh> Terrain::PatchMesh(int i0, int j0, int span, int step) con
   const uint32_t w = static_cast<uint32_t>(is.size());
   for (int j : js)
     for (int i : is) vertex(i, j, 0.0f);
+  // The sea is opaque: a triangle wholly deep under it never shows, and is left out.
+  auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+    const auto& p = mesh->positions;
+    if (std::max({p[a].y, p[b].y, p[c].y}) >= -kHiddenDepth) mesh->indices.insert(mesh->indices.end(), {a, b, c});
+  };
   for (uint32_t r = 0; r + 1 < js.size(); ++r)
     for (uint32_t c = 0; c + 1 < w; ++c) {
       const uint32_t a = r * w + c, b = a + 1, cc = a + w, d = cc + 1;
       // Counter-clockwise seen from above (+y) in the left-handed world: a, b, c and b, d, c.
-      mesh->indices.insert(mesh->indices.end(), {a, b, cc, b, d, cc});
+      triangle(a, b, cc);
+      triangle(b, d, cc);
     }
   // Skirts: a strip hanging from every edge hides the cracks where a neighbour is drawn at another
   // level of detail. Each faces out of its chunk: a crack seen from one side shows the skirt of the
@@ -165,8 +194,13 @@ std::shared_ptr<Mesh> Terrain::PatchMesh(int i0, int j0, int span, int step) con
     for (uint32_t k = 1; k < count; ++k) {
       const uint32_t top0 = first + (k - 1) * stride, top1 = top0 + stride;
       const uint32_t low1 = vertex(at(k).x, at(k).y, drop);
-      if (flip) mesh->indices.insert(mesh->indices.end(), {top0, low0, top1, top1, low0, low1});
-      else mesh->indices.insert(mesh->indices.end(), {top0, top1, low0, top1, low1, low0});
+      if (flip) {
+        triangle(top0, low0, top1);
+        triangle(top1, low0, low1);
+      } else {
+        triangle(top0, top1, low0);
+        triangle(top1, low1, low0);
+      }
       low0 = low1;
     }
   };
@@ -174,6 +208,7 @@ std::shared_ptr<Mesh> Terrain::PatchMesh(int i0, int j0, int span, int step) con
   skirt((h - 1) * w, 1, w, false, [&](uint32_t k) { return glm::ivec2(is[k], js.back()); });
   skirt(0, w, h, false, [&](uint32_t k) { return glm::ivec2(is.front(), js[k]); });
   skirt(w - 1, w, h, true, [&](uint32_t k) { return glm::ivec2(is.back(), js[k]); });
+  DropUnusedVertices(*mesh);
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
   return mesh;
@@ -193,7 +228,11 @@ void Terrain::BuildChunk(int ci, int cj) {
   for (size_t level = 0; level < chunk.levels.size(); ++level)
     chunk.levels[level] = PatchMesh(ci * chunkCells, cj * chunkCells, chunkCells, 1 << level);
   chunk.renderer = AddPatchRenderer("Chunk", chunk.levels[0]);
-  chunk.center = transform().TransformPoint(chunk.levels[0]->bounds.center);
+  // The middle of its square (its mesh may be empty: all under the sea).
+  const int cells = relief.samples - 1;
+  auto middle = [&](int first) { return 0.5f * (first + std::min(first + chunkCells, cells)); };
+  chunk.center = transform().TransformPoint(
+      {middle(ci * chunkCells) * relief.cellSize - halfSize(), 0.0f, middle(cj * chunkCells) * relief.cellSize - halfSize()});
   chunks_.push_back(std::move(chunk));
 }
 
@@ -230,7 +269,8 @@ void Terrain::OnFrame() {
     if (!renderer) continue;
     // Across the ground: height does not bring a chunk nearer in detail, it only shows more of it.
     const float d = glm::length(glm::vec2(eye.x - c.center.x, eye.z - c.center.z));
-    c.level = d < kDetailNear ? 0 : d < kDetailFar ? 1 : 2;
+    c.level = static_cast<size_t>(std::count_if(kDetailDistances.begin(), kDetailDistances.end(),
+                                                [d](float limit) { return d >= limit; }));
     if (renderer->mesh != c.levels[c.level]) renderer->mesh = c.levels[c.level];
     renderer->enabled = true;
   }

@@ -1,10 +1,11 @@
 #pragma once
 // A theatre's land: a height field generated from its relief settings when the object is created,
 // drawn as square chunks (each culled on its own) coloured by height, slope and patchy variation,
-// and solid on the ground layer through a terrain collider. Each chunk has three levels of detail
-// (every sample, every second, every fourth), chosen each frame by its distance from the camera;
+// and solid on the ground layer through a terrain collider. Each chunk has four levels of detail
+// (every sample, every second, fourth or eighth), chosen each frame by its distance from the camera;
 // skirts along the chunk edges hide the cracks between levels. Away from the camera, a block of
-// 2 x 2 chunks at one level is drawn as one mesh. The object stands at the grid's
+// 2 x 2 chunks at one level is drawn as one mesh. Land deep under the sea is not drawn at all.
+// The object stands at the grid's
 // centre; the sea (y = 0) is the Theatre's.
 #include <array>
 #include <glm/vec2.hpp>
@@ -52,7 +53,13 @@ class Terrain : public Behaviour {
   TerrainColours colours;
   int chunkCells = 32;  // cells per chunk side: one draw and one cull test each
 
-  static constexpr float kDetailNear = 1200, kDetailFar = 3000;  // m across the ground
+  static constexpr int kLevels = 4;
+  // m across the ground beyond which each coarser level is drawn: far off, the finer levels'
+  // triangles are slivers a pixel high.
+  static constexpr std::array<float, kLevels - 1> kDetailDistances{1200, 3000, 7000};
+  // m under the sea's surface below which the land is never drawn (the sea is opaque, and its
+  // waves are lower than this).
+  static constexpr float kHiddenDepth = 4;
 
   void OnCreate() override;
   void OnSceneStart() override;
@@ -79,14 +86,14 @@ class Terrain : public Behaviour {
   struct Chunk {
     Ref<MeshRenderer> renderer;
     glm::vec3 center{0.0f};  // world
-    std::array<std::shared_ptr<Mesh>, 3> levels;
+    std::array<std::shared_ptr<Mesh>, kLevels> levels;
     size_t level = 0;  // the one drawn this frame
   };
   std::vector<Chunk> chunks_;
   static constexpr int kBlockChunks = 2;  // chunks along a block's side
   struct Block {
     Ref<MeshRenderer> renderer;  // drawn instead of its chunks while all are at one level
-    std::array<std::shared_ptr<Mesh>, 3> levels;  // none at the finest
+    std::array<std::shared_ptr<Mesh>, kLevels> levels;  // none at the finest
     std::array<size_t, kBlockChunks * kBlockChunks> chunks{};
     size_t count = 0;
   };

@@ -30,10 +30,12 @@ namespace {
 constexpr float kSeaCell = 50;          // m, the cells round the camera
 constexpr int kSeaInnerCells = 12;      // from the camera to the inner square's edge
 constexpr float kSeaGrowth = 1.4f;      // each cell beyond this much wider than the one before
+constexpr float kSeaReach = 13000;      // m round the camera: past the mission camera's far plane
 constexpr int kShallowMapSize = 256;    // texels across the land: the shallows' colours
 constexpr float kShallows = 18;         // m of depth over which the shallows' colour gives way
-// First of the opaque pass: the land under the sea then fails the depth test instead of being shaded.
-constexpr int kSeaRenderQueue = -10;
+// Last of the opaque pass: where the land, a ship or an aircraft stands in front of it, its pixels
+// fail the depth test instead of being shaded (the land deep under it is not drawn at all).
+constexpr int kSeaRenderQueue = 10;
 constexpr float kWaterDepth = 10;       // m of solid water below the surface
 // The solid water is tiles: a ray cast against one box tens of kilometres wide and ten metres deep
 // strays by metres (bombs and bullets passed through the sea). Nothing out beyond the tiles is hit.
@@ -109,7 +111,7 @@ void Theatre::MakeSea() {
   material->renderQueue = kSeaRenderQueue;
   material->color = seaColor;
   auto* renderer = surface->AddComponent<MeshRenderer>();
-  renderer->mesh = SeaMesh(seaSize * 0.5f);
+  renderer->mesh = SeaMesh(std::min(seaSize * 0.5f, kSeaReach));
   renderer->material = std::move(material);
   sea_ = renderer;
   surface->AddComponent<Sea>();

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
 #include "platform/math/Rotation.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
@@ -192,6 +193,7 @@ TEST_F(Effects, LandChunksDropDetailWithTheirDistanceFromTheCamera) {
         o->SetActive(false);
         land = o->AddComponent<Terrain>();
         land->relief.samples = 193;  // 7.68 km at 40 m: near, middle and far chunks
+        land->relief.baseHeight = land->relief.edgeHeight = 30;  // all above the sea
         land->relief.features = {TerrainFeature{.kind = "hill", .radius = 3000, .height = 200}};
         o->SetActive(true);
       },
@@ -208,7 +210,7 @@ TEST_F(Effects, LandChunksDropDetailWithTheirDistanceFromTheCamera) {
     if (d > farD) farD = d, farthest = r->mesh->triangleCount();
   }
   ASSERT_GT(nearest, 0u);
-  EXPECT_GT(nearest, 8 * farthest) << "every sample near, every fourth far";
+  EXPECT_GT(nearest, 8 * farthest) << "every sample near, a coarse level far";
   camera->transform().SetPosition({3700, 400, 3700});
   Steps(1);
   size_t corner = 0;
@@ -216,6 +218,41 @@ TEST_F(Effects, LandChunksDropDetailWithTheirDistanceFromTheCamera) {
     if (auto* r = t->gameObject().GetComponent<MeshRenderer>(); r && r->mesh->bounds.center.x > 3000 && r->mesh->bounds.center.z > 3000)
       corner = r->mesh->triangleCount();
   EXPECT_EQ(corner, nearest) << "the far corner in full detail once the camera is over it";
+}
+
+TEST_F(Effects, LandDeepUnderTheSeaIsNotDrawnButStaysSolid) {
+  Terrain* land = nullptr;
+  PhysicsWorld* physics = engine.AddSystem(std::make_unique<PhysicsWorld>());
+  Load(
+      [&](Engine& e) {
+        GameObject* o = e.CreateObject("Land");
+        o->SetActive(false);
+        land = o->AddComponent<Terrain>();
+        land->relief.samples = 129;  // 5.12 km: an island in open sea 40 m deep
+        land->relief.features = {TerrainFeature{.kind = "hill", .radius = 1200, .height = 160}};
+        o->SetActive(true);
+      },
+      {0, 400, -1500});
+  Steps(1);
+  int drawn = 0, empty = 0, deepTriangles = 0;
+  for (Transform* t : land->transform().children()) {
+    auto* r = t->gameObject().GetComponent<MeshRenderer>();
+    if (!r || !r->enabled) continue;
+    const Mesh& m = *r->mesh;
+    (m.indices.empty() ? empty : drawn)++;
+    for (size_t k = 0; k + 2 < m.indices.size(); k += 3)
+      if (std::max({m.positions[m.indices[k]].y, m.positions[m.indices[k + 1]].y, m.positions[m.indices[k + 2]].y}) <
+          -Terrain::kHiddenDepth)
+        ++deepTriangles;
+  }
+  EXPECT_GT(drawn, 0) << "the island and its shore";
+  EXPECT_GT(empty, 0) << "the open sea's corners";
+  EXPECT_EQ(deepTriangles, 0);
+  // The sea floor is still there for whatever sinks to it.
+  EXPECT_NEAR(land->HeightAt(-2400, -2400), -40, 1);
+  RaycastHit hit;
+  ASSERT_TRUE(physics->Raycast({-2400, 100, -2400}, {0, -1, 0}, 500, hit));
+  EXPECT_NEAR(hit.point.y, -40, 1);
 }
 
 }  // namespace
