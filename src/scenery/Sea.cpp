@@ -17,7 +17,8 @@ void Sea::OnStep() {
   const float t = static_cast<float>(engine().time().fixedTime);
   offset1 = 0.1f * std::sin(0.5f * t);
   offset2 = 0.1f * std::cos(0.5f * t);
-  if (auto* renderer = GetComponent<MeshRenderer>(); renderer && renderer->material)
+  // The surface may be drawn in pieces sharing one material: the first one found scrolls them all.
+  if (auto* renderer = GetComponentInChildren<MeshRenderer>(); renderer && renderer->material)
     renderer->material->SetTextureOffset("_BumpMap", {offset1, offset2});
 }
 

@@ -31,6 +31,7 @@ constexpr float kSeaCell = 50;          // m, the cells round the camera
 constexpr int kSeaInnerCells = 12;      // from the camera to the inner square's edge
 constexpr float kSeaGrowth = 1.4f;      // each cell beyond this much wider than the one before
 constexpr float kSeaReach = 13000;      // m round the camera: past the mission camera's far plane
+constexpr float kSeaWaveReach = 3;      // m above and below y = 0 that waves may move the surface
 constexpr int kShallowMapSize = 256;    // texels across the land: the shallows' colours
 constexpr float kShallows = 18;         // m of depth over which the shallows' colour gives way
 // Last of the opaque pass: where the land, a ship or an aircraft stands in front of it, its pixels
@@ -43,34 +44,34 @@ constexpr float kWaterTile = 1500;      // m
 constexpr int kWaterTilesPerSide = 12;  // 18 km square: the play area and well beyond it
 constexpr float kBoundFloor = -100;     // m: the volume reaches under the waves
 
+// Distances of the grid's lines from the camera out to `reach`: fine, then growing.
 std::vector<float> SeaLines(float reach) {
-  std::vector<float> half;
-  for (int k = 0; k <= kSeaInnerCells; ++k) half.push_back(k * kSeaCell);
-  for (float cell = kSeaCell * kSeaGrowth; half.back() < reach; cell *= kSeaGrowth) half.push_back(half.back() + cell);
   std::vector<float> lines;
-  for (size_t k = half.size() - 1; k > 0; --k) lines.push_back(-half[k]);
-  lines.insert(lines.end(), half.begin(), half.end());
+  for (int k = 0; k <= kSeaInnerCells; ++k) lines.push_back(k * kSeaCell);
+  for (float cell = kSeaCell * kSeaGrowth; lines.back() < reach; cell *= kSeaGrowth) lines.push_back(lines.back() + cell);
   return lines;
 }
 
-std::shared_ptr<Mesh> SeaMesh(float reach) {
+// One quarter of the surface, from the camera out along +x or -x (`sx`) and +z or -z (`sz`): the
+// quarters behind the camera fall outside its view and are not drawn.
+std::shared_ptr<Mesh> SeaQuarter(const std::vector<float>& lines, float sx, float sz) {
   auto mesh = std::make_shared<Mesh>();
-  const std::vector<float> lines = SeaLines(reach);
   for (float z : lines)
     for (float x : lines) {
-      mesh->positions.push_back({x, 0.0f, z});
+      mesh->positions.push_back({sx * x, 0.0f, sz * z});
       mesh->normals.push_back({0, 1, 0});
     }
   const auto w = static_cast<uint32_t>(lines.size());
+  const bool mirrored = sx * sz < 0;  // one axis turned: the winding turns with it
   for (uint32_t j = 0; j + 1 < w; ++j)
     for (uint32_t i = 0; i + 1 < w; ++i) {
       const uint32_t a = j * w + i, b = a + 1, c = a + w, d = c + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
+      if (mirrored) mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+      else mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
     }
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
-  // It is always round the camera: never culled for lying off screen.
-  mesh->bounds.extents = glm::vec3(reach * 4.0f);
+  mesh->bounds.extents.y = kSeaWaveReach;
   return mesh;
 }
 }  // namespace
@@ -107,13 +108,19 @@ void Theatre::MakeSea() {
     }
   GameObject* surface = engine().CreateObject("Surface", &sea->transform());
   surface->SetLayer(layer::kWater);
-  auto material = std::make_shared<Material>(ShaderKind::Water);
-  material->renderQueue = kSeaRenderQueue;
-  material->color = seaColor;
-  auto* renderer = surface->AddComponent<MeshRenderer>();
-  renderer->mesh = SeaMesh(std::min(seaSize * 0.5f, kSeaReach));
-  renderer->material = std::move(material);
-  sea_ = renderer;
+  seaMaterial_ = std::make_shared<Material>(ShaderKind::Water);
+  seaMaterial_->renderQueue = kSeaRenderQueue;
+  seaMaterial_->color = seaColor;
+  const std::vector<float> lines = SeaLines(std::min(seaSize * 0.5f, kSeaReach));
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f}) {
+      GameObject* quarter = engine().CreateObject("Quarter", &surface->transform());
+      quarter->SetLayer(layer::kWater);
+      auto* renderer = quarter->AddComponent<MeshRenderer>();
+      renderer->mesh = SeaQuarter(lines, sx, sz);
+      renderer->material = seaMaterial_;
+    }
+  seaSurface_ = surface;
   surface->AddComponent<Sea>();
 }
 
@@ -163,9 +170,8 @@ void Theatre::OnCreate() {
 // exists: a map laid over the land from above, its border the deep sea's colour, which the water
 // keeps beyond it.
 void Theatre::ColourShallows() {
-  MeshRenderer* renderer = sea_.get();
   const Terrain* land = engine().FindObjectOfType<Terrain>();
-  if (!renderer || !land || !land->built()) return;
+  if (!seaMaterial_ || !land || !land->built()) return;
   const glm::vec3 centre = land->transform().position();
   const float half = land->halfSize(), texel = 2.0f * half / (kShallowMapSize - 2);
   auto map = std::make_shared<Image>(kShallowMapSize, kShallowMapSize);
@@ -178,7 +184,7 @@ void Theatre::ColourShallows() {
       uint8_t* p = map->pixel(i, j);
       for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
     }
-  Material& material = renderer->InstanceMaterial();
+  Material& material = *seaMaterial_;
   material.color = glm::vec4(1.0f);
   material.mainTexture.image = std::move(map);
   // World x, z to the map: texel 1 starts at the land's edge.
@@ -189,11 +195,11 @@ void Theatre::ColourShallows() {
 
 // The surface round the camera, moved in whole cells.
 void Theatre::OnFrame() {
-  MeshRenderer* renderer = sea_.get();
+  GameObject* surface = seaSurface_.get();
   GameObject* eye = camera_.get();
-  if (!renderer || !eye) return;
+  if (!surface || !eye) return;
   const glm::vec3 at = eye->transform().position();
-  renderer->transform().SetPosition(
+  surface->transform().SetPosition(
       {std::round(at.x / kSeaCell) * kSeaCell, 0.0f, std::round(at.z / kSeaCell) * kSeaCell});
 }
 

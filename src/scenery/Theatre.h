@@ -18,7 +18,7 @@
 
 namespace ail {
 
-class MeshRenderer;
+class Material;
 struct ObjectTemplate;
 
 class Theatre : public Behaviour {
@@ -50,7 +50,8 @@ class Theatre : public Behaviour {
   void MakeFarHills();
   void ColourShallows();
 
-  Ref<MeshRenderer> sea_;
+  Ref<GameObject> seaSurface_;           // moves with the camera; its quarters are children
+  std::shared_ptr<Material> seaMaterial_;  // the quarters' one material
   Ref<GameObject> camera_;
 };
 

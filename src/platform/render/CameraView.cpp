@@ -30,4 +30,10 @@ bool CameraView::SphereVisible(const glm::vec3& c, float r) const {
   return true;
 }
 
+bool CameraView::BoxVisible(const glm::vec3& c, const glm::vec3& h) const {
+  for (const auto& p : planes)
+    if (glm::dot(glm::vec3(p), c) + p.w < -glm::dot(glm::abs(glm::vec3(p)), h)) return false;
+  return true;
+}
+
 }  // namespace ail

@@ -18,6 +18,9 @@ struct CameraView {
   static CameraView From(const Camera& camera);
   // False when a sphere lies wholly outside the frustum.
   bool SphereVisible(const glm::vec3& centre, float radius) const;
+  // False when an axis-aligned box (world centre and half sizes) lies wholly outside the frustum:
+  // tighter than its bounding sphere for flat things such as the land and the sea.
+  bool BoxVisible(const glm::vec3& centre, const glm::vec3& halfSize) const;
 };
 
 }  // namespace ail

@@ -40,7 +40,12 @@ void MeshRenderer::Collect(RenderQueue& queue) const {
   const CameraView& view = queue.view();
   const glm::vec3 toCentre = centre - view.position;
   const float distance = view.camera->layerCullSpherical ? glm::length(toCentre) : glm::dot(toCentre, view.forward);
-  if (!LayerVisible(queue, std::max(distance - radius, 0.0f)) || !view.SphereVisible(centre, radius)) {
+  // The world box round the turned bounds: each world axis gathers the extents along it.
+  const glm::mat3 turn(model);
+  const glm::vec3 halfSize =
+      glm::mat3(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2])) * mesh->bounds.extents;
+  if (!LayerVisible(queue, std::max(distance - radius, 0.0f)) || !view.SphereVisible(centre, radius) ||
+      !view.BoxVisible(centre, halfSize)) {
     queue.NoteCulled();
     return;
   }
