@@ -156,18 +156,69 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
     ++stats_.drawCalls;
     ++stats_.triangles;
   }
+  DrawTransparent();
+}
+
+namespace {
+// Meshes this small in an unlit, two-sided material (cloud cards, puffs) cost the back end more per
+// draw than per vertex: a run of them goes as one draw, transformed here. The dynamic path draws
+// both faces and has no normals, which such materials need neither.
+constexpr size_t kMergedVertexLimit = 64;
+
+bool Mergeable(const MeshDraw& d) {
+  const ShaderKind k = d.material->shader;
+  return (k == ShaderKind::Particle || (k == ShaderKind::Unlit && d.material->doubleSided)) && d.decalLayer == 0 &&
+         d.mesh->positions.size() <= kMergedVertexLimit && d.mesh->colors.size() == d.mesh->positions.size() &&
+         d.mesh->uvs.size() == d.mesh->positions.size();
+}
+}  // namespace
+
+size_t RenderSystem::MergeableRun(size_t first) const {
+  const auto& order = queue_.transparentOrder();
+  const auto& meshes = queue_.transparentMeshes();
+  if (order[first] < 0 || !Mergeable(meshes[static_cast<size_t>(order[first])])) return 1;
+  const Material* material = meshes[static_cast<size_t>(order[first])].material;
+  size_t end = first + 1;
+  while (end < order.size() && order[end] >= 0) {
+    const MeshDraw& d = meshes[static_cast<size_t>(order[end])];
+    if (d.material != material || !Mergeable(d)) break;
+    ++end;
+  }
+  return end - first;
+}
+
+void RenderSystem::DrawTransparent() {
+  const auto& order = queue_.transparentOrder();
+  const auto& meshes = queue_.transparentMeshes();
   const auto& vertices = queue_.vertices();
   const auto& indices = queue_.indices();
-  for (int i : queue_.transparentOrder()) {
-    if (i >= 0) {
-      const MeshDraw& d = queue_.transparentMeshes()[static_cast<size_t>(i)];
+  for (size_t k = 0; k < order.size();) {
+    const int i = order[k];
+    if (const size_t run = MergeableRun(k); run > 1) {
+      mergedVertices_.clear();
+      mergedIndices_.clear();
+      for (size_t m = k; m < k + run; ++m) {
+        const MeshDraw& d = meshes[static_cast<size_t>(order[m])];
+        const auto base = static_cast<uint32_t>(mergedVertices_.size());
+        for (size_t v = 0; v < d.mesh->positions.size(); ++v)
+          mergedVertices_.push_back({glm::vec3(d.model * glm::vec4(d.mesh->positions[v], 1.0f)), d.mesh->colors[v],
+                                     d.mesh->uvs[v]});
+        for (uint32_t index : d.mesh->indices) mergedIndices_.push_back(base + index);
+      }
+      backend_->DrawDynamic(mergedVertices_, mergedIndices_, *meshes[static_cast<size_t>(i)].material);
+      stats_.triangles += static_cast<long long>(mergedIndices_.size() / 3);
+      k += run;
+    } else if (i >= 0) {
+      const MeshDraw& d = meshes[static_cast<size_t>(i)];
       backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
       stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
+      ++k;
     } else {
       const DynamicDraw& d = queue_.dynamicBatches()[static_cast<size_t>(-i - 1)];
       backend_->DrawDynamic(std::span(vertices).subspan(d.firstVertex, d.vertexCount),
                             std::span(indices).subspan(d.firstIndex, d.indexCount), *d.material);
       stats_.triangles += d.indexCount / 3;
+      ++k;
     }
     ++stats_.drawCalls;
   }

@@ -60,6 +60,10 @@ class RenderSystem : public EngineSystem {
 
  private:
   void DrawCamera(const Camera& camera, const FrameInputs& frame);
+  void DrawTransparent();
+  // Transparent meshes from `first` in draw order that can go to the back end as one draw with
+  // the first (small, unlit, the same material, nothing else drawn between them); 1 when none.
+  size_t MergeableRun(size_t first) const;
   SunLight CurrentSun() const;
 
   std::unique_ptr<RenderBackend> backend_;
@@ -69,6 +73,8 @@ class RenderSystem : public EngineSystem {
   std::vector<RenderComponent*> renderers_;
   std::vector<Camera*> drawOrder_;
   RenderQueue queue_;
+  std::vector<DynamicVertex> mergedVertices_;  // a run of small transparent meshes in world space
+  std::vector<uint32_t> mergedIndices_;
   std::vector<OverlaySource> overlays_;
   std::vector<DrawList2D> overlayLists_;
   DebugOverlay debugOverlay_;

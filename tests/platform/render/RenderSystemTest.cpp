@@ -93,6 +93,30 @@ TEST_F(NullRendering, AFarMeshStandsInBeyondItsDistance) {
   }
 }
 
+TEST_F(NullRendering, RunsOfSmallUnlitTransparentMeshesGoAsOneDrawInWorldSpace) {
+  auto puff = std::make_shared<Material>(ShaderKind::Particle, BlendMode::Alpha);
+  auto glass = std::make_shared<Material>(ShaderKind::Lit, BlendMode::Alpha);
+  auto card = MeshBuilder().AddQuad({2, 2}).BuildShared();
+  for (float z : {300.0f, 200.0f, 100.0f}) Box({0, 0, z}, puff)->mesh = card;
+  Box({0, 0, 150}, glass);  // lit: between the second card and the third in depth
+  backend->RecordDraws(true);
+  Frame();
+  // Back to front: cards at 300 and 200 as one draw, the glass, the last card on its own.
+  ASSERT_EQ(backend->dynamicCallCount(), 1u);
+  const auto& merged = backend->dynamicCalls()[0];
+  EXPECT_EQ(merged.material, puff.get());
+  ASSERT_EQ(merged.vertices.size(), 8u);
+  EXPECT_EQ(merged.indices.size(), 12u);
+  EXPECT_FLOAT_EQ(merged.vertices[0].position.z, 300);
+  EXPECT_FLOAT_EQ(merged.vertices[4].position.z, 200);
+  EXPECT_EQ(merged.indices[6], 4u + card->indices[0]) << "the second card's indices follow its vertices";
+  ASSERT_EQ(backend->meshCalls().size(), 2u);
+  EXPECT_EQ(backend->meshCalls()[0].material, glass.get());
+  EXPECT_EQ(backend->meshCalls()[1].material, puff.get());
+  EXPECT_EQ(renderer->stats().triangles, 1 + 3 * 2 + 12);
+  EXPECT_EQ(renderer->stats().drawCalls, 1 + 3);
+}
+
 TEST_F(NullRendering, SortsOpaqueByMaterialAndTransparentBackToFront) {
   auto a = std::make_shared<Material>(), b = std::make_shared<Material>();
   auto glass = std::make_shared<Material>(ShaderKind::Lit, BlendMode::Alpha);
