@@ -5,8 +5,7 @@
 // (every sample, every second, fourth or eighth), chosen each frame by its distance from the camera;
 // skirts along the chunk edges hide the cracks between levels. Away from the camera, a block of
 // 2 x 2 chunks at one level is drawn as one mesh. Land deep under the sea is not drawn at all.
-// The object stands at the grid's
-// centre; the sea (y = 0) is the Theatre's.
+// The object stands at the grid's centre; the sea (y = 0) is the Theatre's.
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
