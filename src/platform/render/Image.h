@@ -59,4 +59,8 @@ struct Image {
   const uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
+// The next level of a mipmap chain: each side halved (never below one texel), each texel the average
+// of the 2 x 2 it covers (an odd last row or column is left out, as in a GL chain).
+Image HalfSize(const Image& source);
+
 }  // namespace ail

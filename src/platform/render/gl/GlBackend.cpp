@@ -42,6 +42,7 @@ struct GpuTexture {
   GLuint id = 0;
   uint32_t version = 0;
   int width = 0, height = 0;
+  bool mipmapped = false;
   uint64_t lastUsed = 0;
 };
 
@@ -62,6 +63,14 @@ void Evict(Map& map, uint64_t frame, Release release) {
       ++it;
     }
   }
+}
+
+// New contents for a buffer that draws already queued this frame may read. Fresh storage first lets
+// the driver keep the old one for them: overwriting storage in use makes a software rasteriser
+// finish the whole frame so far before the write.
+void StreamBuffer(GLenum target, size_t bytes, const void* data, GLenum usage) {
+  glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, usage);
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void SetVertexLayout(GLuint vao, GLuint vbo, GLuint ebo, bool withNormals) {
@@ -305,14 +314,29 @@ GLuint GlBackend::Impl::Texture(const Image& image, bool repeat) {
   if (!t.id) glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (t.width == image.width && t.height == image.height) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  const bool sameStorage = t.width == image.width && t.height == image.height && t.mipmapped == repeat;
+  auto upload = [sameStorage](int level, const Image& pixels) {
+    if (sameStorage)
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels.rgba.data());
+    else
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.rgba.data());
+  };
+  upload(0, image);
+  // The chain is built here, not by glGenerateMipmap: Mesa's software rasteriser draws that into the
+  // texture, and the scene it drew with went on counting the texture as its render target, so every
+  // later bind of the texture waited for the whole frame so far to be rasterised.
+  if (repeat) {
+    Image level = HalfSize(image);
+    for (int i = 1;; ++i) {
+      upload(i, level);
+      if (level.width == 1 && level.height == 1) break;
+      level = HalfSize(level);
+    }
   }
   // Interface images are drawn near their own size: plain bilinear, which a software rasteriser
   // samples at half the cost of blending two mipmap levels.
-  if (repeat) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeat ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -321,6 +345,7 @@ GLuint GlBackend::Impl::Texture(const Image& image, bool repeat) {
   t.version = image.version;
   t.width = image.width;
   t.height = image.height;
+  t.mipmapped = repeat;
   return t.id;
 }
 
@@ -371,13 +396,12 @@ GpuMesh& GlBackend::Impl::Upload(const Mesh& m) {
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
+  StreamBuffer(GL_ARRAY_BUFFER, staging.size() * sizeof(MeshVertex), staging.data(), GL_STATIC_DRAW);
   // Indices past the vertex array would read outside the buffer: such a mesh draws nothing.
   const uint32_t count = static_cast<uint32_t>(m.positions.size());
   const bool valid = std::all_of(m.indices.begin(), m.indices.end(), [count](uint32_t i) { return i < count; });
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
-               GL_STATIC_DRAW);
+  StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices.size() * sizeof(uint32_t), m.indices.data(), GL_STATIC_DRAW);
   g.indexCount = valid ? static_cast<GLsizei>(m.indices.size() / 3 * 3) : 0;
   g.version = m.version();
   return g;
@@ -661,9 +685,9 @@ void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<c
   glDisable(GL_CULL_FACE);
   glBindVertexArray(s.dynamicVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.dynamicVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  StreamBuffer(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.dynamicEbo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+  StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   s.lastMaterial = nullptr;  // culling was changed behind the material's back
 }
@@ -680,11 +704,9 @@ void GlBackend::Draw2D(const DrawList2D& list) {
   glEnable(GL_BLEND);
   glBindVertexArray(s.overlayVao);
   glBindBuffer(GL_ARRAY_BUFFER, s.overlayVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex2D)), list.vertices.data(),
-               GL_STREAM_DRAW);
+  StreamBuffer(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex2D), list.vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.overlayEbo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(uint32_t), list.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   for (const DrawBatch2D& b : list.batches) {
     if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.indices.size()) continue;
