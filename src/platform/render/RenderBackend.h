@@ -45,8 +45,11 @@ class RenderBackend {
   virtual void BeginFrame() {}
   // Clears as the camera asks and sets its view for the draws that follow.
   virtual void BeginCamera(const CameraView& view, const FrameInputs& frame) = 0;
-  // Comes after the opaque meshes: the sky lies at the far plane and fills what they left open.
+  // The sky lies at the far plane. It comes after the opaque meshes, to fill only what they left
+  // open, unless the back end shades on other threads while later draws are still being sent
+  // (a software rasteriser): then it comes first, for those threads to start on at once.
   virtual void DrawSky(const CameraView& view, const FrameInputs& frame) = 0;
+  virtual bool shadesWhileSending() const { return false; }
   // `decalLayer` above 0 pulls the mesh towards the camera in depth by that many steps, so a decal
   // lying on a surface of the layer below (paint on a runway, the runway on grass) always wins.
   virtual void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) = 0;

@@ -144,19 +144,24 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
     if (r->enabled) r->Collect(queue_);
   queue_.Sort();
   stats_.culled += queue_.culled();
+  // The sky lies at the far plane: after the opaque meshes only the pixels they left uncovered pay
+  // for its shading, unless the back end shades while the rest is sent (then it goes first).
+  const bool sky = camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color;
+  const bool skyFirst = backend_->shadesWhileSending();
+  if (sky && skyFirst) DrawSky(view, frame);
   for (const MeshDraw& d : queue_.opaque()) {
     backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
   }
-  // The sky after the opaque meshes: it lies at the far plane, so only the pixels they left
-  // uncovered pay for its shading (most of the screen is ground or sea).
-  if (camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color) {
-    backend_->DrawSky(view, frame);
-    ++stats_.drawCalls;
-    ++stats_.triangles;
-  }
+  if (sky && !skyFirst) DrawSky(view, frame);
   DrawTransparent();
+}
+
+void RenderSystem::DrawSky(const CameraView& view, const FrameInputs& frame) {
+  backend_->DrawSky(view, frame);
+  ++stats_.drawCalls;
+  ++stats_.triangles;
 }
 
 namespace {

@@ -72,6 +72,19 @@ TEST_F(NullRendering, DrawsWhatTheCameraSeesAndCountsIt) {
   EXPECT_EQ(renderer->mainCamera(), nullptr);
 }
 
+TEST_F(NullRendering, TheSkyGoesFirstOnlyToABackEndThatShadesWhileSending) {
+  auto m = std::make_shared<Material>();
+  Box({0, 0, 50}, m);
+  Box({0, 0, 80}, m);
+  for (const bool shadesWhileSending : {false, true}) {
+    backend->ShadeWhileSending(shadesWhileSending);
+    Frame();
+    EXPECT_EQ(backend->lastFrame().skies, 1);
+    EXPECT_EQ(backend->lastFrame().meshesBeforeSky, shadesWhileSending ? 0 : 2) << shadesWhileSending;
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+  }
+}
+
 TEST_F(NullRendering, AFarMeshStandsInBeyondItsDistance) {
   MeshRenderer* r = Box({0, 0, 100}, std::make_shared<Material>());
   r->farMesh = MeshBuilder().AddQuad({2, 2}).BuildShared();

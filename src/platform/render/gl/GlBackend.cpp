@@ -31,6 +31,17 @@ namespace {
 
 constexpr uint64_t kEvictAfterFrames = 300;  // about 5 s at 60 frames per second
 
+// Mesa's software rasteriser shades nothing until the commands are flushed, and at the swap this
+// thread waits while it shades the whole frame. Flushed every few thousand triangles, its threads
+// shade the first part while this one sends the rest. Each flush has its cost: every 1,200
+// triangles was slower than no flushes at all, every 2,500 gained half what 6,000 does. (A GPU
+// needs no such help, and a tiling one would be hurt by it.)
+constexpr GLsizei kFlushTriangles = 6000;
+
+bool IsSoftwareRasteriser(const char* renderer) {
+  return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
+
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   uint32_t version = 0;
@@ -141,6 +152,8 @@ struct GlBackend::Impl {
   std::function<glm::ivec2()> drawableSize;
   uint64_t frame = 1;
   bool gles = false;
+  bool softwareRaster = false;
+  GLsizei sentSinceFlush = 0;  // triangles
   gl::GlProgram overlay;
   std::array<std::unique_ptr<MeshVariant>, kVariantCount> variants;
   std::array<bool, kVariantCount> broken{};  // variants that did not build: their draws are skipped
@@ -181,6 +194,7 @@ struct GlBackend::Impl {
   bool ApplyMaterial(const Material& material);
   void SetDecalLayer(int layer);
   void SetMirrored(bool mirrored);
+  void Sent(GLsizei triangles);
   bool mirrored = false;  // the front face in force is clockwise
   void ReleaseAll();
 };
@@ -461,6 +475,12 @@ void GlBackend::Impl::SetMirrored(bool m) {
   glFrontFace(m ? GL_CW : GL_CCW);
 }
 
+void GlBackend::Impl::Sent(GLsizei triangles) {
+  if (!softwareRaster || (sentSinceFlush += triangles) < kFlushTriangles) return;
+  glFlush();
+  sentSinceFlush = 0;
+}
+
 void GlBackend::Impl::ReleaseAll() {
   for (auto& [uid, g] : meshes) {
     glDeleteVertexArrays(1, &g.vao);
@@ -494,6 +514,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::function<glm::ivec2()> drawabl
   Impl& s = *backend->impl_;
   s.drawableSize = std::move(drawableSize);
   s.gles = gles;
+  s.softwareRaster = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   // The plainest and the richest mesh variants are built now, so faulty sources show at start.
   const int richest = VariantKey(ShaderKind::Water, FogMode::ExponentialSquared, true, true, true);
   bool built = s.Variant(0, error) && s.Variant(richest, error) &&
@@ -559,6 +580,7 @@ glm::ivec2 GlBackend::targetSize() const {
 void GlBackend::BeginFrame() {
   Impl& s = *impl_;
   ++s.frame;
+  s.sentSinceFlush = 0;
   s.size = targetSize();
   glViewport(0, 0, s.size.x, s.size.y);
   glFrontFace(GL_CCW);
@@ -633,7 +655,8 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glUniform3fv(su.sunColor, 1, glm::value_ptr(sunColor));
   glUniform4fv(su.globalColor, 1, glm::value_ptr(globalColor));
   glUniform3fv(su.fogColor, 1, glm::value_ptr(glm::vec3(env.fog.color)));
-  // At the far plane behind everything drawn so far: the depth test leaves only the open sky.
+  // At the far plane: drawn last, the depth test leaves only the open sky; drawn first, it writes
+  // no depth, and everything else covers it.
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
@@ -656,7 +679,10 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glDepthMask(GL_TRUE);
   s.current = nullptr;
   s.lastMaterial = nullptr;
+  s.Sent(kFlushTriangles);  // a screenful to shade
 }
+
+bool GlBackend::shadesWhileSending() const { return impl_->softwareRaster; }
 
 void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) {
   Impl& s = *impl_;
@@ -671,6 +697,7 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Material& material, const glm::
   s.SetMirrored(glm::determinant(glm::mat3(model)) < 0);
   glBindVertexArray(g.vao);
   glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+  s.Sent(g.indexCount / 3);
 }
 
 void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
@@ -689,6 +716,7 @@ void GlBackend::DrawDynamic(std::span<const DynamicVertex> vertices, std::span<c
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.dynamicEbo);
   StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  s.Sent(static_cast<GLsizei>(indices.size() / 3));
   s.lastMaterial = nullptr;  // culling was changed behind the material's back
 }
 

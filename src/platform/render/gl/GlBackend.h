@@ -21,6 +21,7 @@ class GlBackend : public RenderBackend {
   void BeginFrame() override;
   void BeginCamera(const CameraView& view, const FrameInputs& frame) override;
   void DrawSky(const CameraView& view, const FrameInputs& frame) override;
+  bool shadesWhileSending() const override;
   void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) override;
   void DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
                    const Material& material) override;

@@ -15,6 +15,7 @@ class NullBackend : public RenderBackend {
 
   struct Counts {
     int cameras = 0, skies = 0, meshes = 0, dynamicBatches = 0, overlays = 0;
+    int meshesBeforeSky = -1;  // mesh draws sent before the last sky; -1 without a sky
     long long triangles = 0;
   };
   const Counts& lastFrame() const { return last_.counts; }
@@ -30,6 +31,8 @@ class NullBackend : public RenderBackend {
     std::vector<uint32_t> indices;
   };
   void RecordDraws(bool on) { recording_ = on; }
+  // Poses as a back end that shades while later draws are sent, as a software rasteriser does.
+  void ShadeWhileSending(bool on) { shadesWhileSending_ = on; }
   const std::vector<MeshCall>& meshCalls() const { return last_.meshes; }
   // Only the first `dynamicCallCount()` entries belong to the last frame (the rest keep their
   // storage for the next).
@@ -39,7 +42,11 @@ class NullBackend : public RenderBackend {
   glm::ivec2 targetSize() const override { return size_; }
   void BeginFrame() override;
   void BeginCamera(const CameraView&, const FrameInputs&) override { ++current_.counts.cameras; }
-  void DrawSky(const CameraView&, const FrameInputs&) override { ++current_.counts.skies; }
+  void DrawSky(const CameraView&, const FrameInputs&) override {
+    ++current_.counts.skies;
+    current_.counts.meshesBeforeSky = current_.counts.meshes;
+  }
+  bool shadesWhileSending() const override { return shadesWhileSending_; }
   void DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int decalLayer) override;
   void DrawDynamic(std::span<const DynamicVertex> vertices, std::span<const uint32_t> indices,
                    const Material& material) override;
@@ -56,6 +63,7 @@ class NullBackend : public RenderBackend {
   };
   glm::ivec2 size_;
   bool recording_ = false;
+  bool shadesWhileSending_ = false;
   Frame current_, last_;
 };
 

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/window/sdl/LeakCheck.h"
@@ -9,6 +14,17 @@
 namespace ail {
 
 namespace {
+// Mesa's software rasteriser starts a thread for every processor of the machine, even those this
+// process may not run on, and overlaps its shading with this thread's sending of the next draws.
+// Unless told otherwise it gets the processors this process may use, one left over for this
+// thread where there are four or more. Read when the driver loads: before the first window.
+void SizeSoftwareRasteriser() {
+  cpu_set_t allowed;
+  if (std::getenv("LP_NUM_THREADS") || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  const int cpus = CPU_COUNT(&allowed);
+  setenv("LP_NUM_THREADS", std::to_string(cpus >= 4 ? cpus - 1 : std::max(cpus, 1)).c_str(), 0);
+}
+
 // Asks for a context of one kind; false when the driver refuses.
 bool CreateContext(SDL_Window* window, bool gles, void*& context) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -42,6 +58,7 @@ bool Window::OpenSurface(const WindowOptions& options, int samples, std::string&
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  SizeSoftwareRasteriser();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
