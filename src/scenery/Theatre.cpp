@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "data/PhysicsLayers.h"
@@ -53,7 +54,8 @@ std::vector<float> SeaLines(float reach) {
 }
 
 // One quarter of the surface, from the camera out along +x or -x (`sx`) and +z or -z (`sz`): the
-// quarters behind the camera fall outside its view and are not drawn.
+// quarters behind the camera fall outside its view and are not drawn. Its cells come from
+// `SeaQuarterCells`.
 std::shared_ptr<Mesh> SeaQuarter(const std::vector<float>& lines, float sx, float sz) {
   auto mesh = std::make_shared<Mesh>();
   for (float z : lines)
@@ -61,18 +63,28 @@ std::shared_ptr<Mesh> SeaQuarter(const std::vector<float>& lines, float sx, floa
       mesh->positions.push_back({sx * x, 0.0f, sz * z});
       mesh->normals.push_back({0, 1, 0});
     }
-  const auto w = static_cast<uint32_t>(lines.size());
-  const bool mirrored = sx * sz < 0;  // one axis turned: the winding turns with it
-  for (uint32_t j = 0; j + 1 < w; ++j)
-    for (uint32_t i = 0; i + 1 < w; ++i) {
-      const uint32_t a = j * w + i, b = a + 1, c = a + w, d = c + 1;
-      if (mirrored) mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
-      else mesh->indices.insert(mesh->indices.end(), {a, b, c, b, d, c});
-    }
   mesh->CompleteAttributes();
   mesh->RecalculateBounds();
   mesh->bounds.extents.y = kSeaWaveReach;
   return mesh;
+}
+
+// The quarter's cells with the surface at `origin`, but for those the land covers.
+void SeaQuarterCells(Mesh& mesh, const std::vector<float>& lines, float sx, float sz, glm::vec2 origin,
+                     const SeaCover& cover) {
+  mesh.indices.clear();
+  const auto w = static_cast<uint32_t>(lines.size());
+  const bool mirrored = sx * sz < 0;  // one axis turned: the winding turns with it
+  for (uint32_t j = 0; j + 1 < w; ++j)
+    for (uint32_t i = 0; i + 1 < w; ++i) {
+      if (cover.Covers(origin.x + sx * lines[i], origin.y + sz * lines[j], origin.x + sx * lines[i + 1],
+                       origin.y + sz * lines[j + 1]))
+        continue;
+      const uint32_t a = j * w + i, b = a + 1, c = a + w, d = c + 1;
+      if (mirrored) mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+      else mesh.indices.insert(mesh.indices.end(), {a, b, c, b, d, c});
+    }
+  mesh.MarkChanged();
 }
 }  // namespace
 
@@ -111,15 +123,16 @@ void Theatre::MakeSea() {
   seaMaterial_ = std::make_shared<Material>(ShaderKind::Water);
   seaMaterial_->renderQueue = kSeaRenderQueue;
   seaMaterial_->color = seaColor;
-  const std::vector<float> lines = SeaLines(std::min(seaSize * 0.5f, kSeaReach));
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f}) {
-      GameObject* quarter = engine().CreateObject("Quarter", &surface->transform());
-      quarter->SetLayer(layer::kWater);
-      auto* renderer = quarter->AddComponent<MeshRenderer>();
-      renderer->mesh = SeaQuarter(lines, sx, sz);
-      renderer->material = seaMaterial_;
-    }
+  seaLines_ = SeaLines(std::min(seaSize * 0.5f, kSeaReach));
+  for (size_t q = 0; q < seaQuarters_.size(); ++q) {
+    const float sx = q & 1 ? 1.0f : -1.0f, sz = q & 2 ? 1.0f : -1.0f;
+    GameObject* quarter = engine().CreateObject("Quarter", &surface->transform());
+    quarter->SetLayer(layer::kWater);
+    auto* renderer = quarter->AddComponent<MeshRenderer>();
+    renderer->mesh = seaQuarters_[q] = SeaQuarter(seaLines_, sx, sz);
+    renderer->material = seaMaterial_;
+    SeaQuarterCells(*seaQuarters_[q], seaLines_, sx, sz, glm::vec2(0.0f), seaCover_);
+  }
   seaSurface_ = surface;
   surface->AddComponent<Sea>();
 }
@@ -199,12 +212,20 @@ void Theatre::OnFrame() {
   GameObject* eye = camera_.get();
   if (!surface || !eye) return;
   const glm::vec3 at = eye->transform().position();
-  surface->transform().SetPosition(
-      {std::round(at.x / kSeaCell) * kSeaCell, 0.0f, std::round(at.z / kSeaCell) * kSeaCell});
+  const glm::vec2 origin(std::round(at.x / kSeaCell) * kSeaCell, std::round(at.z / kSeaCell) * kSeaCell);
+  surface->transform().SetPosition({origin.x, 0.0f, origin.y});
+  if (origin == seaOrigin_) return;
+  seaOrigin_ = origin;
+  for (size_t q = 0; q < seaQuarters_.size(); ++q)
+    SeaQuarterCells(*seaQuarters_[q], seaLines_, q & 1 ? 1.0f : -1.0f, q & 2 ? 1.0f : -1.0f, origin, seaCover_);
 }
 
 void Theatre::OnSceneStart() {
   ColourShallows();
+  if (const Terrain* land = engine().FindObjectOfType<Terrain>(); land && land->built()) {
+    seaCover_.Build(*land);
+    seaOrigin_ = glm::vec2(std::numeric_limits<float>::quiet_NaN());  // the cells again at the next frame
+  }
   auto* renderer = engine().system<RenderSystem>();
   if (Camera* camera = renderer ? renderer->mainCamera() : nullptr) {
     camera_ = &camera->gameObject();

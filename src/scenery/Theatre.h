@@ -8,6 +8,8 @@
 //
 // A mission template names its theatre with a child {"name": "Theatre", "template": "Theatres/..."},
 // so its objectives can refer to the theatre's markers ("<Mission>/Theatre/RunwayStart").
+#include <array>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <vector>
@@ -15,10 +17,12 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentDecl.h"
 #include "platform/core/Ref.h"
+#include "scenery/SeaCover.h"
 
 namespace ail {
 
 class Material;
+class Mesh;
 struct ObjectTemplate;
 
 class Theatre : public Behaviour {
@@ -52,6 +56,10 @@ class Theatre : public Behaviour {
 
   Ref<GameObject> seaSurface_;           // moves with the camera; its quarters are children
   std::shared_ptr<Material> seaMaterial_;  // the quarters' one material
+  std::vector<float> seaLines_;            // m from the surface's centre to its grid lines
+  std::array<std::shared_ptr<Mesh>, 4> seaQuarters_;  // -x-z, +x-z, -x+z, +x+z
+  SeaCover seaCover_;                      // where the land hides the sea
+  glm::vec2 seaOrigin_{0.0f};              // the surface's x, z when its cells were last chosen
   Ref<GameObject> camera_;
 };
 

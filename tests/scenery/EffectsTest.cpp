@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "content/ContentLoader.h"
 #include "platform/core/Engine.h"
@@ -28,6 +29,7 @@
 #include "scenery/Ripple.h"
 #include "scenery/Sea.h"
 #include "scenery/Terrain.h"
+#include "scenery/Theatre.h"
 #include "scenery/Trees.h"
 
 namespace ail {
@@ -253,6 +255,67 @@ TEST_F(Effects, LandDeepUnderTheSeaIsNotDrawnButStaysSolid) {
   RaycastHit hit;
   ASSERT_TRUE(physics->Raycast({-2400, 100, -2400}, {0, -1, 0}, 500, hit));
   EXPECT_NEAR(hit.point.y, -40, 1);
+}
+
+// Sea cells wholly over land well above the waves are left out of the surface round the camera,
+// chosen again as it moves; every other cell stays.
+TEST_F(Effects, TheSeaLeavesOutOnlyCellsTheLandCovers) {
+  Terrain* land = nullptr;
+  GameObject* sea = nullptr;
+  Load(
+      [&](Engine& e) {
+        GameObject* o = e.CreateObject("Land");
+        o->SetActive(false);
+        land = o->AddComponent<Terrain>();
+        land->relief.samples = 129;  // 5.12 km: an island in open sea 40 m deep
+        land->relief.features = {TerrainFeature{.kind = "hill", .radius = 1200, .height = 160}};
+        o->SetActive(true);
+        e.CreateObject("Theatre")->AddComponent<Theatre>();
+      },
+      {0, 400, -1500});
+  for (Transform* t : engine.FindObjectOfType<Theatre>()->transform().children())
+    if (t->gameObject().name == "Sea") sea = &t->gameObject();
+  ASSERT_NE(sea, nullptr);
+  // Each quarter's cells, kept or left out, checked against the land under nine points of each.
+  auto check = [&](const char* where) {
+    int kept = 0, left = 0;
+    std::vector<MeshRenderer*> quarters;
+    sea->GetComponentsInChildren(quarters);
+    EXPECT_EQ(quarters.size(), 4u);
+    for (MeshRenderer* r : quarters) {
+      const Mesh& m = *r->mesh;
+      const glm::vec3 origin = r->transform().position();
+      std::set<std::pair<uint32_t, uint32_t>> cells;  // by the cell's first and opposite corners
+      for (size_t k = 0; k + 5 < m.indices.size(); k += 6) {
+        cells.insert({m.indices[k], m.indices[k + 4]});  // whichever way round the quarter winds
+        cells.insert({m.indices[k], m.indices[k + 5]});
+      }
+      const auto w = static_cast<uint32_t>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
+      for (uint32_t j = 0; j + 1 < w; ++j)
+        for (uint32_t i = 0; i + 1 < w; ++i) {
+          const glm::vec3 a = origin + m.positions[j * w + i], d = origin + m.positions[(j + 1) * w + i + 1];
+          float lowest = 1e9f;
+          for (float u : {0.0f, 0.5f, 1.0f})
+            for (float v : {0.0f, 0.5f, 1.0f})
+              lowest = std::min(lowest, land->HeightAt(a.x + u * (d.x - a.x), a.z + v * (d.z - a.z)));
+          const uint32_t corner = j * w + i;
+          const bool present = cells.count({corner, corner + w + 1}) > 0;
+          if (present) {
+            ++kept;
+          } else {
+            ++left;
+            EXPECT_GT(lowest, SeaCover::kClearance) << where << ": a cell left out over water at " << a.x << ", " << a.z;
+          }
+        }
+    }
+    EXPECT_GT(kept, 0) << where;
+    return left;
+  };
+  Steps(2);
+  EXPECT_GT(check("over the island"), 0) << "the island's middle covers some cells";
+  camera->transform().SetPosition({-2400, 300, -2400});
+  Steps(2);
+  check("over the open sea");
 }
 
 }  // namespace
