@@ -48,6 +48,27 @@ class Effects : public ::testing::Test {
                      }});
     ASSERT_TRUE(engine.LoadScene("Scene"));
   }
+  // Land shaped by `shape` (before it is built), seen from `eye`; `more` adds to the scene.
+  Terrain* LoadLand(glm::vec3 eye, const std::function<void(TerrainReliefSettings&)>& shape,
+                    const std::function<void(Engine&)>& more = {}) {
+    Terrain* land = nullptr;
+    Load(
+        [&](Engine& e) {
+          GameObject* o = e.CreateObject("Land");
+          o->SetActive(false);
+          land = o->AddComponent<Terrain>();
+          shape(land->relief);
+          o->SetActive(true);
+          if (more) more(e);
+        },
+        eye);
+    return land;
+  }
+  // 5.12 km: an island 160 m high in open sea 40 m deep.
+  static void Island(TerrainReliefSettings& relief) {
+    relief.samples = 129;
+    relief.features = {TerrainFeature{.kind = "hill", .radius = 1200, .height = 160}};
+  }
   void Steps(int n) {
     for (int k = 0; k < n; ++k) engine.RunFrame(Time::kStep);
   }
@@ -188,18 +209,11 @@ TEST_F(Effects, ARadioIconShowsFourFramesOfThreeStepsInATwelveStepLoop) {
 }
 
 TEST_F(Effects, LandChunksDropDetailWithTheirDistanceFromTheCamera) {
-  Terrain* land = nullptr;
-  Load(
-      [&](Engine& e) {
-        GameObject* o = e.CreateObject("Land");
-        o->SetActive(false);
-        land = o->AddComponent<Terrain>();
-        land->relief.samples = 193;  // 7.68 km at 40 m: near, middle and far chunks
-        land->relief.baseHeight = land->relief.edgeHeight = 30;  // all above the sea
-        land->relief.features = {TerrainFeature{.kind = "hill", .radius = 3000, .height = 200}};
-        o->SetActive(true);
-      },
-      {-3700, 400, -3700});
+  Terrain* land = LoadLand({-3700, 400, -3700}, [](TerrainReliefSettings& relief) {
+    relief.samples = 193;                        // 7.68 km at 40 m: near, middle and far chunks
+    relief.baseHeight = relief.edgeHeight = 30;  // all above the sea
+    relief.features = {TerrainFeature{.kind = "hill", .radius = 3000, .height = 200}};
+  });
   Steps(1);
   size_t nearest = 0, farthest = 0;
   float nearD = 1e9f, farD = 0;
@@ -223,18 +237,8 @@ TEST_F(Effects, LandChunksDropDetailWithTheirDistanceFromTheCamera) {
 }
 
 TEST_F(Effects, LandDeepUnderTheSeaIsNotDrawnButStaysSolid) {
-  Terrain* land = nullptr;
   PhysicsWorld* physics = engine.AddSystem(std::make_unique<PhysicsWorld>());
-  Load(
-      [&](Engine& e) {
-        GameObject* o = e.CreateObject("Land");
-        o->SetActive(false);
-        land = o->AddComponent<Terrain>();
-        land->relief.samples = 129;  // 5.12 km: an island in open sea 40 m deep
-        land->relief.features = {TerrainFeature{.kind = "hill", .radius = 1200, .height = 160}};
-        o->SetActive(true);
-      },
-      {0, 400, -1500});
+  Terrain* land = LoadLand({0, 400, -1500}, Island);
   Steps(1);
   int drawn = 0, empty = 0, deepTriangles = 0;
   for (Transform* t : land->transform().children()) {
@@ -260,19 +264,9 @@ TEST_F(Effects, LandDeepUnderTheSeaIsNotDrawnButStaysSolid) {
 // Sea cells wholly over land well above the waves are left out of the surface round the camera,
 // chosen again as it moves; every other cell stays.
 TEST_F(Effects, TheSeaLeavesOutOnlyCellsTheLandCovers) {
-  Terrain* land = nullptr;
+  Terrain* land =
+      LoadLand({0, 400, -1500}, Island, [](Engine& e) { e.CreateObject("Theatre")->AddComponent<Theatre>(); });
   GameObject* sea = nullptr;
-  Load(
-      [&](Engine& e) {
-        GameObject* o = e.CreateObject("Land");
-        o->SetActive(false);
-        land = o->AddComponent<Terrain>();
-        land->relief.samples = 129;  // 5.12 km: an island in open sea 40 m deep
-        land->relief.features = {TerrainFeature{.kind = "hill", .radius = 1200, .height = 160}};
-        o->SetActive(true);
-        e.CreateObject("Theatre")->AddComponent<Theatre>();
-      },
-      {0, 400, -1500});
   for (Transform* t : engine.FindObjectOfType<Theatre>()->transform().children())
     if (t->gameObject().name == "Sea") sea = &t->gameObject();
   ASSERT_NE(sea, nullptr);
