@@ -3,8 +3,7 @@
 // off the airfields, the sea and the steep slopes, and merged into a few meshes (one per square of
 // `cells` × `cells` over the area) on the near-scenery layer, so a forest costs a few draws and is
 // culled by parts beyond the camera's near-scenery distance; squares far from the camera are drawn
-// in simpler shapes. The meshes are in world space: the
-// object stands at the origin.
+// in simpler shapes. The meshes are in world space: the object stands at the origin.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>

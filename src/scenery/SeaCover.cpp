@@ -16,20 +16,17 @@ void SeaCover::Build(const Terrain& land) {
   originX_ = land.transform().position().x - half;
   originZ_ = land.transform().position().z - half;
   const int n = cells_ + 1;
+  const auto at = [n](int i, int j) { return static_cast<size_t>(j) * n + i; };
   // A cell is dry when its four corners are: the land's triangles between them stay above too.
   std::vector<char> high(static_cast<size_t>(n) * n);
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i)
-      high[static_cast<size_t>(j) * n + i] =
-          land.HeightAt(originX_ + i * cellSize_, originZ_ + j * cellSize_) > kClearance;
+      high[at(i, j)] = land.HeightAt(originX_ + i * cellSize_, originZ_ + j * cellSize_) > kClearance;
   dry_.assign(static_cast<size_t>(n) * n, 0);
   for (int j = 0; j < cells_; ++j)
     for (int i = 0; i < cells_; ++i) {
-      const auto at = [&](int a, int b) { return high[static_cast<size_t>(b) * n + a] != 0; };
-      const int cell = at(i, j) && at(i + 1, j) && at(i, j + 1) && at(i + 1, j + 1);
-      dry_[static_cast<size_t>(j + 1) * n + i + 1] = cell + dry_[static_cast<size_t>(j) * n + i + 1] +
-                                                    dry_[static_cast<size_t>(j + 1) * n + i] -
-                                                    dry_[static_cast<size_t>(j) * n + i];
+      const int cell = high[at(i, j)] && high[at(i + 1, j)] && high[at(i, j + 1)] && high[at(i + 1, j + 1)];
+      dry_[at(i + 1, j + 1)] = cell + dry_[at(i + 1, j)] + dry_[at(i, j + 1)] - dry_[at(i, j)];
     }
 }
 

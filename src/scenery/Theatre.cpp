@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "data/PhysicsLayers.h"
@@ -53,14 +52,16 @@ std::vector<float> SeaLines(float reach) {
   return lines;
 }
 
-// One quarter of the surface, from the camera out along +x or -x (`sx`) and +z or -z (`sz`): the
-// quarters behind the camera fall outside its view and are not drawn. Its cells come from
-// `SeaQuarterCells`.
-std::shared_ptr<Mesh> SeaQuarter(const std::vector<float>& lines, float sx, float sz) {
+// The way quarter `q` of the surface runs from the camera: along -x or +x, and -z or +z.
+glm::vec2 QuarterSigns(size_t q) { return {q & 1 ? 1.0f : -1.0f, q & 2 ? 1.0f : -1.0f}; }
+
+// One quarter of the surface, from the camera out the way `signs` gives: the quarters behind the
+// camera fall outside its view and are not drawn. Its cells come from `SeaQuarterCells`.
+std::shared_ptr<Mesh> SeaQuarter(const std::vector<float>& lines, glm::vec2 signs) {
   auto mesh = std::make_shared<Mesh>();
   for (float z : lines)
     for (float x : lines) {
-      mesh->positions.push_back({sx * x, 0.0f, sz * z});
+      mesh->positions.push_back({signs.x * x, 0.0f, signs.y * z});
       mesh->normals.push_back({0, 1, 0});
     }
   mesh->CompleteAttributes();
@@ -70,16 +71,16 @@ std::shared_ptr<Mesh> SeaQuarter(const std::vector<float>& lines, float sx, floa
 }
 
 // The quarter's cells with the surface at `origin`, but for those the land covers.
-void SeaQuarterCells(Mesh& mesh, const std::vector<float>& lines, float sx, float sz, glm::vec2 origin,
+void SeaQuarterCells(Mesh& mesh, const std::vector<float>& lines, glm::vec2 signs, glm::vec2 origin,
                      const SeaCover& cover) {
   mesh.indices.clear();
   const auto w = static_cast<uint32_t>(lines.size());
-  const bool mirrored = sx * sz < 0;  // one axis turned: the winding turns with it
+  const bool mirrored = signs.x * signs.y < 0;  // one axis turned: the winding turns with it
   for (uint32_t j = 0; j + 1 < w; ++j)
     for (uint32_t i = 0; i + 1 < w; ++i) {
-      if (cover.Covers(origin.x + sx * lines[i], origin.y + sz * lines[j], origin.x + sx * lines[i + 1],
-                       origin.y + sz * lines[j + 1]))
-        continue;
+      const glm::vec2 from = origin + signs * glm::vec2(lines[i], lines[j]);
+      const glm::vec2 to = origin + signs * glm::vec2(lines[i + 1], lines[j + 1]);
+      if (cover.Covers(from.x, from.y, to.x, to.y)) continue;
       const uint32_t a = j * w + i, b = a + 1, c = a + w, d = c + 1;
       if (mirrored) mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
       else mesh.indices.insert(mesh.indices.end(), {a, b, c, b, d, c});
@@ -125,14 +126,13 @@ void Theatre::MakeSea() {
   seaMaterial_->color = seaColor;
   seaLines_ = SeaLines(std::min(seaSize * 0.5f, kSeaReach));
   for (size_t q = 0; q < seaQuarters_.size(); ++q) {
-    const float sx = q & 1 ? 1.0f : -1.0f, sz = q & 2 ? 1.0f : -1.0f;
     GameObject* quarter = engine().CreateObject("Quarter", &surface->transform());
     quarter->SetLayer(layer::kWater);
     auto* renderer = quarter->AddComponent<MeshRenderer>();
-    renderer->mesh = seaQuarters_[q] = SeaQuarter(seaLines_, sx, sz);
+    renderer->mesh = seaQuarters_[q] = SeaQuarter(seaLines_, QuarterSigns(q));
     renderer->material = seaMaterial_;
-    SeaQuarterCells(*seaQuarters_[q], seaLines_, sx, sz, glm::vec2(0.0f), seaCover_);
   }
+  ChooseSeaCells();
   seaSurface_ = surface;
   surface->AddComponent<Sea>();
 }
@@ -216,15 +216,19 @@ void Theatre::OnFrame() {
   surface->transform().SetPosition({origin.x, 0.0f, origin.y});
   if (origin == seaOrigin_) return;
   seaOrigin_ = origin;
+  ChooseSeaCells();
+}
+
+void Theatre::ChooseSeaCells() {
   for (size_t q = 0; q < seaQuarters_.size(); ++q)
-    SeaQuarterCells(*seaQuarters_[q], seaLines_, q & 1 ? 1.0f : -1.0f, q & 2 ? 1.0f : -1.0f, origin, seaCover_);
+    SeaQuarterCells(*seaQuarters_[q], seaLines_, QuarterSigns(q), seaOrigin_, seaCover_);
 }
 
 void Theatre::OnSceneStart() {
   ColourShallows();
   if (const Terrain* land = engine().FindObjectOfType<Terrain>(); land && land->built()) {
     seaCover_.Build(*land);
-    seaOrigin_ = glm::vec2(std::numeric_limits<float>::quiet_NaN());  // the cells again at the next frame
+    ChooseSeaCells();
   }
   auto* renderer = engine().system<RenderSystem>();
   if (Camera* camera = renderer ? renderer->mainCamera() : nullptr) {

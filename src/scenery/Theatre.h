@@ -53,6 +53,8 @@ class Theatre : public Behaviour {
   void MakeBound();
   void MakeFarHills();
   void ColourShallows();
+  // The surface's cells round `seaOrigin_`, less those the land covers.
+  void ChooseSeaCells();
 
   Ref<GameObject> seaSurface_;           // moves with the camera; its quarters are children
   std::shared_ptr<Material> seaMaterial_;  // the quarters' one material
