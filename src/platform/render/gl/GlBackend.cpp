@@ -42,6 +42,14 @@ bool IsSoftwareRasteriser(const char* renderer) {
   return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
 }
 
+// The sky's dome below the horizon is the haze the far ground fades into (see kSkyVertex): one
+// colour, unless a fog map varies the haze with direction.
+bool HazeVariesBelowHorizon(const SceneEnvironment& env) { return env.GetGlobalCubeMap("FogMap") != nullptr; }
+
+glm::vec3 BelowHorizonSky(const SceneEnvironment& env) {
+  return glm::vec3(env.fog.color) * glm::vec3(env.GetGlobalColor("GlobalColor"));
+}
+
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   uint32_t version = 0;
@@ -170,6 +178,7 @@ struct GlBackend::Impl {
   SkyVariant sun;
   GLuint domeVao = 0, domeVbo = 0, domeEbo = 0;
   GLsizei domeIndexCount = 0;
+  GLsizei domeHorizonIndex = 0;  // where the bands above the horizon begin
   GLint overlayScreen = -1, overlayTexture = -1;
 
   std::unordered_map<uint64_t, GpuMesh> meshes;
@@ -283,7 +292,8 @@ void GlBackend::Impl::LookUpUniforms() {
 }
 
 // Rings of directions round the eye, close together either side of the horizon where the sky's
-// colour and the haze change fastest, and 48 directions round each ring.
+// colour and the haze change fastest, and 48 directions round each ring. The bands go from the
+// nadir up, so those above the horizon are one range of the indices.
 void GlBackend::Impl::BuildDome() {
   constexpr float kElevations[] = {-90, -30, -10, -4, -1.5f, 0, 0.8f, 1.8f, 3, 4.6f, 6.5f, 9,
                                    12,  16,  21,  27, 34,    42, 51,   61,   72, 83,   90};
@@ -296,12 +306,14 @@ void GlBackend::Impl::BuildDome() {
       directions.emplace_back(std::cos(up) * std::sin(round), std::sin(up), std::cos(up) * std::cos(round));
     }
   const auto rings = static_cast<uint16_t>(std::size(kElevations)), row = static_cast<uint16_t>(kAround + 1);
-  for (uint16_t r = 0; r + 1 < rings; ++r)
+  for (uint16_t r = 0; r + 1 < rings; ++r) {
+    if (kElevations[r] == 0) domeHorizonIndex = static_cast<GLsizei>(indices.size());
     for (uint16_t k = 0; k < kAround; ++k) {
       const auto a = static_cast<uint16_t>(r * row + k), b = static_cast<uint16_t>(a + 1),
                  c = static_cast<uint16_t>(a + row), d = static_cast<uint16_t>(c + 1);
       indices.insert(indices.end(), {a, b, c, b, d, c});
     }
+  }
   glGenVertexArrays(1, &domeVao);
   glGenBuffers(1, &domeVbo);
   glGenBuffers(1, &domeEbo);
@@ -600,6 +612,10 @@ void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
     const glm::vec4& c = camera.backgroundColor;
     glClearColor(c.r, c.g, c.b, 1.0f);
     clear |= GL_COLOR_BUFFER_BIT;
+  } else if (camera.clearFlags == CameraClear::Sky && !HazeVariesBelowHorizon(env)) {
+    const glm::vec3 c = BelowHorizonSky(env);
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
   }
   glClear(clear);
   glEnable(GL_DEPTH_TEST);
@@ -663,7 +679,10 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   glDisable(GL_CULL_FACE);
   s.SetDecalLayer(0);
   glBindVertexArray(s.domeVao);
-  glDrawElements(GL_TRIANGLES, s.domeIndexCount, GL_UNSIGNED_SHORT, nullptr);
+  // Below the horizon the dome is all haze: unless a fog map varies it, the clear has painted it.
+  const GLsizei first = HazeVariesBelowHorizon(env) ? 0 : s.domeHorizonIndex;
+  glDrawElements(GL_TRIANGLES, s.domeIndexCount - first, GL_UNSIGNED_SHORT,
+                 reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint16_t)));
   if (!cubeSky) {
     s.sun.program.Use();
     glUniformMatrix4fv(s.sun.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
