@@ -85,6 +85,10 @@ void CloudPlane::OnFrame() {
   const float distance = std::fabs(camera->transform().position().y - transform().position().y);
   const float alpha = std::clamp(0.0006f * distance, 0.1f, 0.35f) - 0.1f;
   cloudMat->SetColor("_TintColor", {cloudColor.r, cloudColor.g, cloudColor.b, alpha});
+  // From below, the sheet lies beyond the land (it is higher than any ground) and whatever flies
+  // under it; an aircraft above it, seen from below, goes without its faint veil.
+  if (auto* renderer = GetComponent<MeshRenderer>())
+    renderer->backdrop = camera->transform().position().y < transform().position().y;
   cloudStrenth = alpha;
   cloudColor.a = alpha;
 }

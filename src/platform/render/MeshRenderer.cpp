@@ -51,8 +51,9 @@ void MeshRenderer::Collect(RenderQueue& queue) const {
   }
   const float centreDistance = glm::length(toCentre);
   const Mesh& drawn = farMesh && !farMesh->indices.empty() && centreDistance > farDistance ? *farMesh : *mesh;
-  queue.AddMesh(drawn, *material, model, centreDistance, std::max(decalLayer, 0),
-                std::max(centreDistance - radius, 0.0f));
+  if (backdrop) queue.AddBackdrop(drawn, *material, model);
+  else queue.AddMesh(drawn, *material, model, centreDistance, std::max(decalLayer, 0),
+                     std::max(centreDistance - radius, 0.0f));
 }
 
 }  // namespace ail

@@ -25,6 +25,10 @@ class MeshRenderer : public RenderComponent {
   // (none: always `mesh`). It should fit within the mesh's bounds, which decide the culling.
   std::shared_ptr<Mesh> farMesh;
   float farDistance = 0;
+  // Blended, and beyond everything opaque as the camera sees it now (a cloud sheet above all the
+  // land, seen from below): drawn straight after the sky, before anything opaque. A software
+  // rasteriser then shades it while the rest of the frame is sent rather than at the frame's end.
+  bool backdrop = false;
 
   // A copy of the material owned by this renderer, made on first call, so that changes (a fading
   // ship) touch this object only.

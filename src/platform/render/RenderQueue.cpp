@@ -12,6 +12,7 @@ void RenderQueue::Reset(const CameraView& view) {
   view_ = &view;
   opaque_.clear();
   transparent_.clear();
+  backdrop_.clear();
   dynamic_.clear();
   transparentOrder_.clear();
   vertices_.clear();
@@ -27,6 +28,10 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm:
   if (!(nearest >= 0.0f)) nearest = 0.0f;
   (material.blend == BlendMode::Opaque ? opaque_ : transparent_)
       .push_back({&mesh, &material, model, distance, decalLayer, nearest});
+}
+
+void RenderQueue::AddBackdrop(const Mesh& mesh, const Material& material, const glm::mat4& model) {
+  backdrop_.push_back({&mesh, &material, model});
 }
 
 void RenderQueue::BeginDynamic(const Material& material, float distance) {

@@ -35,6 +35,9 @@ class RenderQueue {
 
   void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance, int decalLayer,
                float nearest);
+  // A blended mesh beyond everything opaque (MeshRenderer::backdrop): drawn after the sky, in the
+  // order collected.
+  void AddBackdrop(const Mesh& mesh, const Material& material, const glm::mat4& model);
   // Camera-facing geometry: quads between BeginDynamic and EndDynamic share one material and draw;
   // a batch right after one of the same material joins it.
   void BeginDynamic(const Material& material, float distance);
@@ -49,6 +52,7 @@ class RenderQueue {
   void Sort();
 
   const std::vector<MeshDraw>& opaque() const { return opaque_; }
+  const std::vector<MeshDraw>& backdrop() const { return backdrop_; }
   // Transparent meshes and dynamic batches interleaved back to front: index >= 0 is a mesh in
   // transparentMeshes(), index < 0 is dynamic batch -index - 1.
   const std::vector<int>& transparentOrder() const { return transparentOrder_; }
@@ -59,7 +63,7 @@ class RenderQueue {
 
  private:
   const CameraView* view_ = nullptr;
-  std::vector<MeshDraw> opaque_, transparent_;
+  std::vector<MeshDraw> opaque_, transparent_, backdrop_;
   std::vector<DynamicDraw> dynamic_;
   std::vector<int> transparentOrder_;
   std::vector<DynamicVertex> vertices_;

@@ -148,20 +148,27 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
   // for its shading, unless the back end shades while the rest is sent (then it goes first).
   const bool sky = camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color;
   const bool skyFirst = backend_->shadesWhileSending();
-  if (sky && skyFirst) DrawSky(view, frame);
+  if (skyFirst) DrawSkyAndBackdrop(view, frame, sky);
   for (const MeshDraw& d : queue_.opaque()) {
     backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
   }
-  if (sky && !skyFirst) DrawSky(view, frame);
+  if (!skyFirst) DrawSkyAndBackdrop(view, frame, sky);
   DrawTransparent();
 }
 
-void RenderSystem::DrawSky(const CameraView& view, const FrameInputs& frame) {
-  backend_->DrawSky(view, frame);
-  ++stats_.drawCalls;
-  ++stats_.triangles;
+void RenderSystem::DrawSkyAndBackdrop(const CameraView& view, const FrameInputs& frame, bool sky) {
+  if (sky) {
+    backend_->DrawSky(view, frame);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
+  }
+  for (const MeshDraw& d : queue_.backdrop()) {
+    backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
+  }
 }
 
 namespace {

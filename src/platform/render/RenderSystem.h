@@ -60,7 +60,8 @@ class RenderSystem : public EngineSystem {
 
  private:
   void DrawCamera(const Camera& camera, const FrameInputs& frame);
-  void DrawSky(const CameraView& view, const FrameInputs& frame);
+  // The sky, when the camera clears to it, and the backdrop meshes in front of it.
+  void DrawSkyAndBackdrop(const CameraView& view, const FrameInputs& frame, bool sky);
   void DrawTransparent();
   // Transparent meshes from `first` in draw order that can go to the back end as one draw with
   // the first (small, unlit, the same material, nothing else drawn between them); 1 when none.

@@ -72,16 +72,29 @@ TEST_F(NullRendering, DrawsWhatTheCameraSeesAndCountsIt) {
   EXPECT_EQ(renderer->mainCamera(), nullptr);
 }
 
-TEST_F(NullRendering, TheSkyGoesFirstOnlyToABackEndThatShadesWhileSending) {
-  auto m = std::make_shared<Material>();
-  Box({0, 0, 50}, m);
-  Box({0, 0, 80}, m);
+TEST_F(NullRendering, TheSkyAndTheBackdropGoFirstOnlyToABackEndThatShadesWhileSending) {
+  auto solid = std::make_shared<Material>();
+  auto glass = std::make_shared<Material>(ShaderKind::Particle, BlendMode::Alpha);
+  auto veil = std::make_shared<Material>(ShaderKind::Particle, BlendMode::Alpha);
+  Box({0, 0, 50}, solid);
+  Box({0, 0, 80}, solid);
+  Box({0, 0, 20}, glass);
+  Box({0, 0, 3000}, veil)->backdrop = true;
+  backend->RecordDraws(true);
   for (const bool shadesWhileSending : {false, true}) {
     backend->ShadeWhileSending(shadesWhileSending);
     Frame();
     EXPECT_EQ(backend->lastFrame().skies, 1);
     EXPECT_EQ(backend->lastFrame().meshesBeforeSky, shadesWhileSending ? 0 : 2) << shadesWhileSending;
-    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    // The backdrop follows the sky straight away, though it is the farthest; what is transparent in
+    // front of it still comes last.
+    std::vector<const Material*> order;
+    for (const auto& call : backend->meshCalls()) order.push_back(call.material);
+    const std::vector<const Material*> expected =
+        shadesWhileSending ? std::vector<const Material*>{veil.get(), solid.get(), solid.get(), glass.get()}
+                           : std::vector<const Material*>{solid.get(), solid.get(), veil.get(), glass.get()};
+    EXPECT_EQ(order, expected) << shadesWhileSending;
+    EXPECT_EQ(renderer->stats().drawCalls, 5);
   }
 }
 
