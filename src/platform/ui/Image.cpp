@@ -48,6 +48,21 @@ void AddMappedQuad(UiMeshBuilder& mesh, const ail::Image* image, const UvMap& uv
   mesh.AddQuad(image, min, max, uv(glm::vec2(min.x, max.y)), uv(glm::vec2(max.x, min.y)), color);
 }
 
+// The part [min, max] of the sprite laid over uv.rect, drawn only where the sprite has cover.
+void AddCoveredQuads(UiMeshBuilder& mesh, const Sprite* sprite, const UvMap& uv, glm::vec2 min, glm::vec2 max,
+                     uint32_t color) {
+  const ail::Image* image = sprite ? sprite->image.get() : nullptr;
+  if (!sprite || sprite->cover.empty()) {
+    AddMappedQuad(mesh, image, uv, min, max, color);
+    return;
+  }
+  for (const glm::vec4& c : sprite->cover) {
+    const glm::vec2 a = glm::max(uv.rect.min + glm::vec2(c.x, c.y) * uv.rect.size, min);
+    const glm::vec2 b = glm::min(uv.rect.min + glm::vec2(c.z, c.w) * uv.rect.size, max);
+    if (a.x < b.x && a.y < b.y) AddMappedQuad(mesh, image, uv, a, b, color);
+  }
+}
+
 }  // namespace
 
 void Image::Draw(DrawContext& ctx, const Rect& layoutRect) {
@@ -62,14 +77,13 @@ void Image::Draw(DrawContext& ctx, const Rect& layoutRect) {
     rect.min += (rect.size - fitted) * 0.5f;
     rect.size = fitted;
   }
-  const ail::Image* image = sprite ? sprite->image.get() : nullptr;
   if (imageType == ImageType::Sliced && sprite && sprite->border != glm::vec4(0.0f)) {
     DrawSliced(ctx, rect, color);
     return;
   }
   const UvMap uv = MakeUvMap(sprite.get(), rect);
   if (imageType != ImageType::Filled) {
-    AddMappedQuad(ctx.mesh, image, uv, rect.min, rect.max(), color);
+    AddCoveredQuads(ctx.mesh, sprite.get(), uv, rect.min, rect.max(), color);
     return;
   }
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
@@ -79,12 +93,12 @@ void Image::Draw(DrawContext& ctx, const Rect& layoutRect) {
     case FillMethod::Horizontal:
       if (fillOrigin == 1) min.x = max.x - rect.size.x * amount;
       else max.x = min.x + rect.size.x * amount;
-      AddMappedQuad(ctx.mesh, image, uv, min, max, color);
+      AddCoveredQuads(ctx.mesh, sprite.get(), uv, min, max, color);
       break;
     case FillMethod::Vertical:
       if (fillOrigin == 1) min.y = max.y - rect.size.y * amount;
       else max.y = min.y + rect.size.y * amount;
-      AddMappedQuad(ctx.mesh, image, uv, min, max, color);
+      AddCoveredQuads(ctx.mesh, sprite.get(), uv, min, max, color);
       break;
     case FillMethod::Radial360:
       DrawRadial(ctx, rect, color, amount);

@@ -497,7 +497,10 @@ void InstallGeneratedSprites(AssetLibrary& assets,
     }
     std::lock_guard lock(mutex);
     auto& sprite = made[name];
-    if (!sprite) sprite = make();
+    if (!sprite) {
+      sprite = make();
+      if (sprite) FindCover(*sprite);
+    }
     return sprite;
   });
 }

@@ -104,6 +104,57 @@ TEST_F(ImageFill, PreserveAspectAndNineSliceKeepTheSpriteShape) {
   EXPECT_EQ(dl.batches[0].image, image->sprite->image.get());
 }
 
+// Whether the pixel centre p lies inside one of the draw list's triangles.
+bool Drawn(const DrawList2D& dl, glm::vec2 p) {
+  auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+  for (size_t i = 0; i + 2 < dl.indices.size(); i += 3) {
+    const glm::vec2 a = dl.vertices[dl.indices[i]].position, b = dl.vertices[dl.indices[i + 1]].position,
+                    c = dl.vertices[dl.indices[i + 2]].position;
+    const float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+    if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+  }
+  return false;
+}
+
+TEST_F(ImageFill, SpritesWithClearPartsAreDrawnOnlyWhereTheyHaveCover) {
+  // Texel for pixel: a 128-unit box whose top left is window pixel (100, 72).
+  auto* image = Box("shape", {100, 520}, {128, 128})->AddComponent<Image>();
+  const struct {
+    const char* name;
+    std::shared_ptr<Sprite> sprite;
+    double mostArea;  // share of the box the drawn triangles may cover
+  } cases[] = {{"ring", MakeRing(128, 8), 0.5}, {"radar grid", MakeRadarGrid(128), 0.7},
+               {"stick base", MakeStickBase(128), 0.6}, {"crosshair", MakeCrosshair(128), 0.5},
+               {"disc", MakeCircle(128), 1.0}, {"solid square", MakeRoundedRect(128, 128, 0), 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FindCover(*c.sprite);
+    image->sprite = c.sprite;
+    for (const ImageType type : {ImageType::Simple, ImageType::Filled}) {
+      image->imageType = type;
+      image->fillMethod = FillMethod::Horizontal;
+      image->fillAmount = 0.5f;
+      Frame();
+      const DrawList2D& dl = ui->drawList();
+      const float right = type == ImageType::Filled ? 64.0f : 128.0f;
+      // Every texel with any opacity is drawn, none outside the fill; the texture stays laid as one quad.
+      const ail::Image& texels = *c.sprite->image;
+      for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+          if (texels.pixel(x, y)[3] != 0 && x + 0.5f < right) {
+            ASSERT_TRUE(Drawn(dl, {100.5f + x, 72.5f + y})) << "texel " << x << ", " << y;
+          }
+      for (const Vertex2D& v : dl.vertices) {
+        EXPECT_LE(v.position.x, 100.0f + right + 1e-3f);
+        EXPECT_NEAR(v.uv.x, (v.position.x - 100.0f) / 128.0f, 1e-5f);
+        EXPECT_NEAR(v.uv.y, (v.position.y - 72.0f) / 128.0f, 1e-5f);
+      }
+      EXPECT_LE(Measure(dl).area, c.mostArea * 128.0 * right + 1e-3) << (type == ImageType::Filled ? "filled" : "");
+    }
+  }
+  EXPECT_TRUE(cases[5].sprite->cover.empty());  // nothing to spare: one quad
+}
+
 TEST(SpriteFactory, ShapesHaveSoftEdgesAndEmptyCorners) {
   auto ring = MakeRing(64, 8);
   const ail::Image& img = *ring->image;
