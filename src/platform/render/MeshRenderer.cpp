@@ -53,7 +53,8 @@ void MeshRenderer::Collect(RenderQueue& queue) const {
   const Mesh& drawn = farMesh && !farMesh->indices.empty() && centreDistance > farDistance ? *farMesh : *mesh;
   if (backdrop) queue.AddBackdrop(drawn, *material, model);
   else queue.AddMesh(drawn, *material, model, centreDistance, std::max(decalLayer, 0),
-                     std::max(centreDistance - radius, 0.0f));
+                     {std::max(centreDistance - radius, 0.0f), centreDistance + radius, centre.y - halfSize.y,
+                      centre.y + halfSize.y});
 }
 
 }  // namespace ail

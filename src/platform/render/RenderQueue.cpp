@@ -22,12 +22,12 @@ void RenderQueue::Reset(const CameraView& view) {
 }
 
 void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance,
-                          int decalLayer, float nearest) {
+                          int decalLayer, DrawReach reach) {
   // A lost object (NaN pose) must not break the sort's ordering: it counts as at the camera.
   if (!(distance >= 0.0f)) distance = 0.0f;
-  if (!(nearest >= 0.0f)) nearest = 0.0f;
+  if (!(reach.nearest >= 0.0f)) reach.nearest = 0.0f;
   (material.blend == BlendMode::Opaque ? opaque_ : transparent_)
-      .push_back({&mesh, &material, model, distance, decalLayer, nearest});
+      .push_back({&mesh, &material, model, distance, decalLayer, reach});
 }
 
 void RenderQueue::AddBackdrop(const Mesh& mesh, const Material& material, const glm::mat4& model) {
@@ -85,14 +85,14 @@ void RenderQueue::Sort() {
   // draws together: the groups go by their nearest member, and front to back within a group.
   auto group = [](const MeshDraw& d) { return std::tuple(d.material->renderQueue, d.decalLayer, d.material->uid()); };
   std::sort(opaque_.begin(), opaque_.end(), [&](const MeshDraw& a, const MeshDraw& b) {
-    return std::tuple(group(a), a.nearest, a.mesh->uid()) < std::tuple(group(b), b.nearest, b.mesh->uid());
+    return std::tuple(group(a), a.reach.nearest, a.mesh->uid()) < std::tuple(group(b), b.reach.nearest, b.mesh->uid());
   });
   for (size_t i = 0; i < opaque_.size(); ++i)
     opaque_[i].groupNearest = i > 0 && group(opaque_[i - 1]) == group(opaque_[i]) ? opaque_[i - 1].groupNearest
-                                                                                   : opaque_[i].nearest;
+                                                                                   : opaque_[i].reach.nearest;
   std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    return std::tuple(a.material->renderQueue, a.decalLayer, a.groupNearest, a.material->uid(), a.nearest, a.mesh->uid()) <
-           std::tuple(b.material->renderQueue, b.decalLayer, b.groupNearest, b.material->uid(), b.nearest, b.mesh->uid());
+    return std::tuple(a.material->renderQueue, a.decalLayer, a.groupNearest, a.material->uid(), a.reach.nearest, a.mesh->uid()) <
+           std::tuple(b.material->renderQueue, b.decalLayer, b.groupNearest, b.material->uid(), b.reach.nearest, b.mesh->uid());
   });
   for (int i = 0; i < static_cast<int>(transparent_.size()); ++i) transparentOrder_.push_back(i);
   for (int i = 0; i < static_cast<int>(dynamic_.size()); ++i) transparentOrder_.push_back(-i - 1);
@@ -103,6 +103,18 @@ void RenderQueue::Sort() {
     return std::tuple(m->renderQueue, -d, i >= 0 ? i : static_cast<int>(transparent_.size()) - i);
   };
   std::sort(transparentOrder_.begin(), transparentOrder_.end(), [&](int a, int b) { return key(a) < key(b); });
+  // Seen from below a mesh, every ray through it rises on past it: an opaque thing behind it must
+  // reach higher than the mesh's bottom and farther than its nearest point.
+  const float eye = view_->position.y;
+  auto nothingBehind = [&](const DrawReach& t) {
+    return t.bottom > eye && std::none_of(opaque_.begin(), opaque_.end(), [&](const MeshDraw& o) {
+             return o.reach.top >= t.bottom && o.reach.farthest >= t.nearest;
+           });
+  };
+  aboveOpaque_ = 0;
+  while (aboveOpaque_ < transparentOrder_.size() && transparentOrder_[aboveOpaque_] >= 0 &&
+         nothingBehind(transparent_[static_cast<size_t>(transparentOrder_[aboveOpaque_])].reach))
+    ++aboveOpaque_;
 }
 
 }  // namespace ail

@@ -12,14 +12,20 @@
 
 namespace ail {
 
+// How far and how high a draw's box reaches.
+struct DrawReach {
+  float nearest = 0.0f, farthest = 0.0f;  // m from the camera to the box's nearest and farthest points
+  float bottom = 0.0f, top = 0.0f;        // world heights, m
+};
+
 struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
   glm::mat4 model{1.0f};
   float distance = 0.0f;  // m from the camera, for back-to-front order
   int decalLayer = 0;     // MeshRenderer::decalLayer
-  float nearest = 0.0f;   // m from the camera to the nearest point of its bounds, for front-to-back order
-  float groupNearest = 0.0f;  // the least `nearest` of the draws sharing its material (set by Sort)
+  DrawReach reach;           // `reach.nearest` decides the front-to-back order
+  float groupNearest = 0.0f;  // the least `reach.nearest` of the draws sharing its material (set by Sort)
 };
 
 struct DynamicDraw {
@@ -34,7 +40,7 @@ class RenderQueue {
   const CameraView& view() const { return *view_; }
 
   void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, float distance, int decalLayer,
-               float nearest);
+               DrawReach reach);
   // A blended mesh beyond everything opaque (MeshRenderer::backdrop): drawn after the sky, in the
   // order collected.
   void AddBackdrop(const Mesh& mesh, const Material& material, const glm::mat4& model);
@@ -56,6 +62,10 @@ class RenderQueue {
   // Transparent meshes and dynamic batches interleaved back to front: index >= 0 is a mesh in
   // transparentMeshes(), index < 0 is dynamic batch -index - 1.
   const std::vector<int>& transparentOrder() const { return transparentOrder_; }
+  // How many of transparentOrder()'s first (farthest) entries are meshes that nothing opaque can lie
+  // behind, seen from below: each opaque draw is lower than the mesh or ends nearer than it begins.
+  // They may be drawn before the opaque meshes, which cover them where they are nearer. Set by Sort.
+  size_t transparentAboveOpaque() const { return aboveOpaque_; }
   const std::vector<MeshDraw>& transparentMeshes() const { return transparent_; }
   const std::vector<DynamicDraw>& dynamicBatches() const { return dynamic_; }
   const std::vector<DynamicVertex>& vertices() const { return vertices_; }
@@ -70,6 +80,7 @@ class RenderQueue {
   std::vector<uint32_t> indices_;
   bool open_ = false;
   int culled_ = 0;
+  size_t aboveOpaque_ = 0;
 };
 
 }  // namespace ail

@@ -147,15 +147,17 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
   // The sky lies at the far plane: after the opaque meshes only the pixels they left uncovered pay
   // for its shading, unless the back end shades while the rest is sent (then it goes first).
   const bool sky = camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color;
+  // The same holds for what is transparent and higher than anything opaque (clouds over the land),
+  // seen from below: shaded early, it is not left to the frame's end.
   const bool skyFirst = backend_->shadesWhileSending();
-  if (skyFirst) DrawSkyAndBackdrop(view, frame, sky);
-  for (const MeshDraw& d : queue_.opaque()) {
-    backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
+  const size_t early = skyFirst ? queue_.transparentAboveOpaque() : 0;
+  if (skyFirst) {
+    DrawSkyAndBackdrop(view, frame, sky);
+    DrawTransparent(0, early);
   }
+  DrawMeshes(queue_.opaque());
   if (!skyFirst) DrawSkyAndBackdrop(view, frame, sky);
-  DrawTransparent();
+  DrawTransparent(early, queue_.transparentOrder().size());
 }
 
 void RenderSystem::DrawSkyAndBackdrop(const CameraView& view, const FrameInputs& frame, bool sky) {
@@ -164,7 +166,11 @@ void RenderSystem::DrawSkyAndBackdrop(const CameraView& view, const FrameInputs&
     ++stats_.drawCalls;
     ++stats_.triangles;
   }
-  for (const MeshDraw& d : queue_.backdrop()) {
+  DrawMeshes(queue_.backdrop());
+}
+
+void RenderSystem::DrawMeshes(const std::vector<MeshDraw>& draws) {
+  for (const MeshDraw& d : draws) {
     backend_->DrawMesh(*d.mesh, *d.material, d.model, d.decalLayer);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<long long>(d.mesh->triangleCount());
@@ -185,28 +191,28 @@ bool Mergeable(const MeshDraw& d) {
 }
 }  // namespace
 
-size_t RenderSystem::MergeableRun(size_t first) const {
+size_t RenderSystem::MergeableRun(size_t first, size_t end) const {
   const auto& order = queue_.transparentOrder();
   const auto& meshes = queue_.transparentMeshes();
   if (order[first] < 0 || !Mergeable(meshes[static_cast<size_t>(order[first])])) return 1;
   const Material* material = meshes[static_cast<size_t>(order[first])].material;
-  size_t end = first + 1;
-  while (end < order.size() && order[end] >= 0) {
-    const MeshDraw& d = meshes[static_cast<size_t>(order[end])];
+  size_t last = first + 1;
+  while (last < end && order[last] >= 0) {
+    const MeshDraw& d = meshes[static_cast<size_t>(order[last])];
     if (d.material != material || !Mergeable(d)) break;
-    ++end;
+    ++last;
   }
-  return end - first;
+  return last - first;
 }
 
-void RenderSystem::DrawTransparent() {
+void RenderSystem::DrawTransparent(size_t begin, size_t end) {
   const auto& order = queue_.transparentOrder();
   const auto& meshes = queue_.transparentMeshes();
   const auto& vertices = queue_.vertices();
   const auto& indices = queue_.indices();
-  for (size_t k = 0; k < order.size();) {
+  for (size_t k = begin; k < end;) {
     const int i = order[k];
-    if (const size_t run = MergeableRun(k); run > 1) {
+    if (const size_t run = MergeableRun(k, end); run > 1) {
       mergedVertices_.clear();
       mergedIndices_.clear();
       for (size_t m = k; m < k + run; ++m) {

@@ -62,10 +62,13 @@ class RenderSystem : public EngineSystem {
   void DrawCamera(const Camera& camera, const FrameInputs& frame);
   // The sky, when the camera clears to it, and the backdrop meshes in front of it.
   void DrawSkyAndBackdrop(const CameraView& view, const FrameInputs& frame, bool sky);
-  void DrawTransparent();
-  // Transparent meshes from `first` in draw order that can go to the back end as one draw with
-  // the first (small, unlit, the same material, nothing else drawn between them); 1 when none.
-  size_t MergeableRun(size_t first) const;
+  void DrawMeshes(const std::vector<MeshDraw>& draws);
+  // The transparent draw order's entries [begin, end).
+  void DrawTransparent(size_t begin, size_t end);
+  // Transparent meshes from `first` (before `end`) in draw order that can go to the back end as
+  // one draw with the first (small, unlit, the same material, nothing else drawn between them);
+  // 1 when none.
+  size_t MergeableRun(size_t first, size_t end) const;
   SunLight CurrentSun() const;
 
   std::unique_ptr<RenderBackend> backend_;

@@ -98,6 +98,36 @@ TEST_F(NullRendering, TheSkyAndTheBackdropGoFirstOnlyToABackEndThatShadesWhileSe
   }
 }
 
+TEST_F(NullRendering, TransparentMeshesNothingOpaqueCanBeBehindGoBeforeTheOpaqueOnes) {
+  auto solid = std::make_shared<Material>();
+  Box({0, 0, 50}, solid);     // low and near
+  Box({0, 400, 2500}, solid);  // a peak, higher than the clouds
+  // Clouds above the camera, farthest first in draw order. Beyond the peak's far side nothing
+  // opaque can be behind the first; the peak may be behind the second, and so the rest wait.
+  std::vector<std::shared_ptr<Material>> clouds;
+  for (const float z : {4000.0f, 2000.0f, 1000.0f}) {
+    clouds.push_back(std::make_shared<Material>(ShaderKind::Particle, BlendMode::Alpha));
+    Box({0, 300, z}, clouds.back());
+  }
+  backend->RecordDraws(true);
+  for (const bool shadesWhileSending : {false, true}) {
+    backend->ShadeWhileSending(shadesWhileSending);
+    Frame();
+    std::vector<const Material*> order;
+    for (const auto& call : backend->meshCalls()) order.push_back(call.material);
+    const std::vector<const Material*> expected =
+        shadesWhileSending
+            ? std::vector<const Material*>{clouds[0].get(), solid.get(), solid.get(), clouds[1].get(), clouds[2].get()}
+            : std::vector<const Material*>{solid.get(), solid.get(), clouds[0].get(), clouds[1].get(), clouds[2].get()};
+    EXPECT_EQ(order, expected) << shadesWhileSending;
+  }
+  // Seen from above, every cloud waits for the opaque meshes.
+  camera->transform().SetPosition({0, 350, 0});
+  backend->ShadeWhileSending(true);
+  Frame();
+  EXPECT_EQ(backend->meshCalls().front().material, solid.get());
+}
+
 TEST_F(NullRendering, AFarMeshStandsInBeyondItsDistance) {
   MeshRenderer* r = Box({0, 0, 100}, std::make_shared<Material>());
   r->farMesh = MeshBuilder().AddQuad({2, 2}).BuildShared();
