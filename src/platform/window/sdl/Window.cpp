@@ -16,13 +16,16 @@ namespace ail {
 namespace {
 // Mesa's software rasteriser starts a thread for every processor of the machine, even those this
 // process may not run on, and overlaps its shading with this thread's sending of the next draws.
-// Unless told otherwise it gets the processors this process may use, one left over for this
-// thread where there are four or more. Read when the driver loads: before the first window.
+// Unless told otherwise it gets three quarters of the processors this process may use where there
+// are four or more: the rest are left to this thread and the display server, and every flush wakes
+// each of the rasteriser's threads (dearly, in a virtual machine). On 15 processors 11 threads ran
+// a few per cent faster than 14, 7 a fifth slower. Read when the driver loads: before the first
+// window.
 void SizeSoftwareRasteriser() {
   cpu_set_t allowed;
   if (std::getenv("LP_NUM_THREADS") || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
   const int cpus = CPU_COUNT(&allowed);
-  setenv("LP_NUM_THREADS", std::to_string(cpus >= 4 ? cpus - 1 : std::max(cpus, 1)).c_str(), 0);
+  setenv("LP_NUM_THREADS", std::to_string(cpus >= 4 ? cpus * 3 / 4 : std::max(cpus, 1)).c_str(), 0);
 }
 
 // Asks for a context of one kind; false when the driver refuses.
