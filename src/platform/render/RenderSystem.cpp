@@ -147,8 +147,8 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameInputs& frame) {
   // The sky lies at the far plane: after the opaque meshes only the pixels they left uncovered pay
   // for its shading, unless the back end shades while the rest is sent (then it goes first).
   const bool sky = camera.clearFlags == CameraClear::Sky && environment_.sky.mode != SkyMode::Color;
-  // The same holds for what is transparent and higher than anything opaque (clouds over the land),
-  // seen from below: shaded early, it is not left to the frame's end.
+  // So do the farthest transparent meshes that nothing opaque can lie behind (clouds over the land,
+  // seen from below): shaded early, they are not left to the frame's end.
   const bool skyFirst = backend_->shadesWhileSending();
   const size_t early = skyFirst ? queue_.transparentAboveOpaque() : 0;
   if (skyFirst) {
