@@ -103,6 +103,9 @@ void RenderQueue::Sort() {
     return std::tuple(m->renderQueue, -d, i >= 0 ? i : static_cast<int>(transparent_.size()) - i);
   };
   std::sort(transparentOrder_.begin(), transparentOrder_.end(), [&](int a, int b) { return key(a) < key(b); });
+}
+
+size_t RenderQueue::transparentAboveOpaque() const {
   // Seen from below a mesh, every ray through it rises on past it: an opaque thing behind it must
   // reach higher than the mesh's bottom and farther than its nearest point.
   const float eye = view_->position.y;
@@ -111,10 +114,11 @@ void RenderQueue::Sort() {
              return o.reach.top >= t.bottom && o.reach.farthest >= t.nearest;
            });
   };
-  aboveOpaque_ = 0;
-  while (aboveOpaque_ < transparentOrder_.size() && transparentOrder_[aboveOpaque_] >= 0 &&
-         nothingBehind(transparent_[static_cast<size_t>(transparentOrder_[aboveOpaque_])].reach))
-    ++aboveOpaque_;
+  size_t count = 0;
+  while (count < transparentOrder_.size() && transparentOrder_[count] >= 0 &&
+         nothingBehind(transparent_[static_cast<size_t>(transparentOrder_[count])].reach))
+    ++count;
+  return count;
 }
 
 }  // namespace ail

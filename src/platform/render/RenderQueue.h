@@ -64,8 +64,8 @@ class RenderQueue {
   const std::vector<int>& transparentOrder() const { return transparentOrder_; }
   // How many of transparentOrder()'s first (farthest) entries are meshes that nothing opaque can lie
   // behind, seen from below: each opaque draw is lower than the mesh or ends nearer than it begins.
-  // They may be drawn before the opaque meshes, which cover them where they are nearer. Set by Sort.
-  size_t transparentAboveOpaque() const { return aboveOpaque_; }
+  // They may be drawn before the opaque meshes, which cover them where they are nearer. After Sort.
+  size_t transparentAboveOpaque() const;
   const std::vector<MeshDraw>& transparentMeshes() const { return transparent_; }
   const std::vector<DynamicDraw>& dynamicBatches() const { return dynamic_; }
   const std::vector<DynamicVertex>& vertices() const { return vertices_; }
@@ -80,7 +80,6 @@ class RenderQueue {
   std::vector<uint32_t> indices_;
   bool open_ = false;
   int culled_ = 0;
-  size_t aboveOpaque_ = 0;
 };
 
 }  // namespace ail

@@ -42,14 +42,6 @@ bool IsSoftwareRasteriser(const char* renderer) {
   return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
 }
 
-// The sky's dome below the horizon is the haze the far ground fades into (see kSkyVertex): one
-// colour, unless a fog map varies the haze with direction.
-bool HazeVariesBelowHorizon(const SceneEnvironment& env) { return env.GetGlobalCubeMap("FogMap") != nullptr; }
-
-glm::vec3 BelowHorizonSky(const SceneEnvironment& env) {
-  return glm::vec3(env.fog.color) * glm::vec3(env.GetGlobalColor("GlobalColor"));
-}
-
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   uint32_t version = 0;
@@ -604,6 +596,8 @@ void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
   Impl& s = *impl_;
   const Camera& camera = *view.camera;
   const SceneEnvironment& env = *frame.environment;
+  const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
+  const CubeMap* fogMap = env.GetGlobalCubeMap("FogMap");
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   GLbitfield clear = GL_DEPTH_BUFFER_BIT;
@@ -612,8 +606,10 @@ void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
     const glm::vec4& c = camera.backgroundColor;
     glClearColor(c.r, c.g, c.b, 1.0f);
     clear |= GL_COLOR_BUFFER_BIT;
-  } else if (camera.clearFlags == CameraClear::Sky && !HazeVariesBelowHorizon(env)) {
-    const glm::vec3 c = BelowHorizonSky(env);
+  } else if (camera.clearFlags == CameraClear::Sky && !fogMap) {
+    // The sky's dome below the horizon is the haze the far ground fades into (see kSkyVertex), one
+    // colour unless a fog map varies it: the clear paints it, and DrawSky leaves those bands out.
+    const glm::vec3 c = glm::vec3(env.fog.color) * glm::vec3(env.GetGlobalColor("GlobalColor"));
     glClearColor(c.r, c.g, c.b, 1.0f);
     clear |= GL_COLOR_BUFFER_BIT;
   }
@@ -626,8 +622,6 @@ void GlBackend::BeginCamera(const CameraView& view, const FrameInputs& frame) {
   s.current = nullptr;
   s.lastMaterial = nullptr;
   ++s.cameraSerial;
-  const CubeMap* cube = env.GetGlobalCubeMap("CubeMap");
-  const CubeMap* fogMap = env.GetGlobalCubeMap("FogMap");
   CameraUniforms& c = s.camera;
   c.viewProjection = view.viewProjection;
   c.position = view.position;
@@ -680,7 +674,7 @@ void GlBackend::DrawSky(const CameraView& view, const FrameInputs& frame) {
   s.SetDecalLayer(0);
   glBindVertexArray(s.domeVao);
   // Below the horizon the dome is all haze: unless a fog map varies it, the clear has painted it.
-  const GLsizei first = HazeVariesBelowHorizon(env) ? 0 : s.domeHorizonIndex;
+  const GLsizei first = fogMap ? 0 : s.domeHorizonIndex;
   glDrawElements(GL_TRIANGLES, s.domeIndexCount - first, GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint16_t)));
   if (!cubeSky) {
