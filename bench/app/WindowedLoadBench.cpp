@@ -19,6 +19,7 @@
 #include "app/Session.h"
 #include "data/GameData.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ail::app {
 namespace {
@@ -60,6 +61,7 @@ void BM_TheatreLoadWindowed(benchmark::State& state) {
     session->engine().LoadScene(kMissionScene);
     const auto made = std::chrono::steady_clock::now();
     session->RunWindowFrame(nullptr, true);
+    session->renderer().PresentPending();
     if (first < 0) {
       firstScene = std::chrono::duration<double, std::milli>(made - start).count();
       first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

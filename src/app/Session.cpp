@@ -64,6 +64,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, bool windowed, st
   s->ui_ = e.AddSystem(std::make_unique<ui::UiSystem>());
   if (!s->ui_->fontError().empty()) LogWarning("aileron", "{}", s->ui_->fontError());
   s->renderer_ = e.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+  if (Window* window = s->window_.get()) s->renderer_->SetPresenter([window] { window->SwapBuffers(); });
   e.AddSystem(std::make_unique<HostSystem>());
   Session* session = s.get();
   s->renderer_->AddOverlay([session](DrawList2D& list, glm::ivec2) {
@@ -104,7 +105,6 @@ bool Session::RunWindowFrame(InputScript* script, bool fixedStep) {
   }
   ui_->SetFrameInput(Input::touches(), glm::vec2(size));
   engine_.RunFrame(dt);
-  window_->SwapBuffers();
   if (device().quitRequested()) {
     window_->Hide();
     return false;

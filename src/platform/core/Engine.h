@@ -108,6 +108,7 @@ class Engine {
   // The same request; loads never block, so "without waiting" is the same as loading.
   bool LoadSceneAsync(std::string_view name) { return LoadScene(name); }
   int activeSceneIndex() const { return activeScene_; }
+  bool sceneLoadPending() const { return pendingScene_ >= 0; }  // at this frame's end
   const std::string& activeSceneName() const;
 
   // ---- loop ----

@@ -70,6 +70,13 @@ SunLight RenderSystem::CurrentSun() const {
 void RenderSystem::OnFrame(Engine& engine) {
   const Time& t = engine.time();
   Render(t.deltaTime, t.unscaledDeltaTime, static_cast<float>(t.fixedTime));
+  if (engine.sceneLoadPending()) PresentPending();
+}
+
+void RenderSystem::PresentPending() {
+  if (!framePending_) return;
+  framePending_ = false;
+  present_();
 }
 
 void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTime) {
@@ -88,6 +95,7 @@ void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTi
   frame.sun = CurrentSun();
   frame.time = physicsTime;
 
+  PresentPending();
   backend_->BeginFrame();
   stats_.drawCalls = 0;
   stats_.triangles = 0;
@@ -133,6 +141,7 @@ void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTi
     screenshotPath_.clear();
   }
   backend_->EndFrame();
+  framePending_ = static_cast<bool>(present_);
   stats_ = stats;
 }
 

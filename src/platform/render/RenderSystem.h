@@ -52,6 +52,14 @@ class RenderSystem : public EngineSystem {
   void AddOverlay(OverlaySource source);
   DebugOverlay& debugOverlay() { return debugOverlay_; }
 
+  // Puts the last frame drawn on screen (a window's buffer swap). With one set, each frame is put
+  // there as the next one begins to draw, after the game's update: a back end that is still shading
+  // it (a software rasteriser) has had that time, and the swap waits less. Before a scene's load
+  // the frame goes at once, so that it shows while the load takes.
+  void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+  // Puts a frame drawn and not yet shown on screen now.
+  void PresentPending();
+
   // Writes the next frame to `path` as PNG. The result is in screenshotError() afterwards (empty on
   // success).
   void RequestScreenshot(std::string path);
@@ -72,6 +80,8 @@ class RenderSystem : public EngineSystem {
   SunLight CurrentSun() const;
 
   std::unique_ptr<RenderBackend> backend_;
+  std::function<void()> present_;
+  bool framePending_ = false;  // drawn and not yet presented
   SceneEnvironment environment_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;

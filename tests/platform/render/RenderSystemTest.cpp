@@ -335,5 +335,37 @@ TEST_F(NullRendering, TrailsDropPointsOlderThanTheirTime) {
   EXPECT_EQ(backend->lastFrame().dynamicBatches, 1);
 }
 
+// A window's swap waits for a software rasteriser to finish the frame: each frame goes on screen as
+// the next one begins to draw, after that one's update, and at once when a scene's load follows.
+TEST(FramePresenting, AFrameGoesOnScreenAsTheNextBeginsToDrawOrBeforeASceneLoads) {
+  struct Update : EngineSystem {
+    uint64_t seen = 0, loadAt = ~0ull;
+    void OnFrame(Engine& e) override {
+      seen = e.time().frameCount;
+      if (seen == loadAt) e.LoadScene(0);
+    }
+  };
+  Engine engine;
+  auto* update = engine.AddSystem(std::make_unique<Update>());
+  auto backend = std::make_unique<NullBackend>();
+  NullBackend* null = backend.get();
+  auto* renderer = engine.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+  engine.AddScene({"field", [](Engine& e) { e.CreateObject("Camera")->AddComponent<Camera>(); }});
+  ASSERT_TRUE(engine.LoadScene(0));
+  std::vector<uint64_t> presented;  // the frame under way each time
+  renderer->SetPresenter([&] {
+    EXPECT_EQ(update->seen, engine.time().frameCount);  // this frame's update has run
+    EXPECT_EQ(null->lastFrame().cameras, 1);              // the frame shown was drawn whole
+    presented.push_back(engine.time().frameCount);
+  });
+  for (int k = 0; k < 3; ++k) engine.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2}));
+  update->loadAt = 3;
+  engine.RunFrame(1.0f / 60.0f);  // shows frame 2, then its own before the load
+  EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2, 3, 3}));
+  for (int k = 0; k < 2; ++k) engine.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2, 3, 3, 5}));
+}
+
 }  // namespace
 }  // namespace ail

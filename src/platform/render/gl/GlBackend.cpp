@@ -818,6 +818,12 @@ void GlBackend::EndFrame() {
     Evict(s.cubes, s.frame, [](GpuTexture& t) { glDeleteTextures(1, &t.id); });
   }
   glBindVertexArray(0);
+  // A software rasteriser starts on the frame's last part now, while the game updates the next
+  // frame, instead of when the swap sends it.
+  if (s.softwareRaster) {
+    glFlush();
+    s.sentSinceFlush = 0;
+  }
 }
 
 }  // namespace ail
