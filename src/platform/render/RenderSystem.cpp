@@ -76,7 +76,7 @@ void RenderSystem::OnFrame(Engine& engine) {
 void RenderSystem::PresentPending() {
   if (!framePending_) return;
   framePending_ = false;
-  present_();
+  if (present_) present_();
 }
 
 void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTime) {
