@@ -142,6 +142,9 @@ void RenderSystem::Render(float deltaSeconds, float wallSeconds, float physicsTi
   }
   backend_->EndFrame();
   framePending_ = static_cast<bool>(present_);
+  // A GPU's swap waits for the display: a frame kept back past the next update would show that
+  // update's input a frame late. A software rasteriser's swap waits for its own shading instead.
+  if (!backend_->shadesWhileSending()) PresentPending();
   stats_ = stats;
 }
 

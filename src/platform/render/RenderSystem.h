@@ -52,10 +52,10 @@ class RenderSystem : public EngineSystem {
   void AddOverlay(OverlaySource source);
   DebugOverlay& debugOverlay() { return debugOverlay_; }
 
-  // Puts the last frame drawn on screen (a window's buffer swap). With one set, each frame is put
-  // there as the next one begins to draw, after the game's update: a back end that is still shading
-  // it (a software rasteriser) has had that time, and the swap waits less. Before a scene's load
-  // the frame goes at once, so that it shows while the load takes.
+  // Puts the last frame drawn on screen (a window's buffer swap), called once it is drawn. To a back
+  // end that shades while it is sent (a software rasteriser) a frame goes only as the next one
+  // begins to draw, after the game's update: the back end has had that time to finish it, and the
+  // swap waits less. Before a scene's load it goes at once, so that it shows while the load takes.
   void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
   // Puts a frame drawn and not yet shown on screen now.
   void PresentPending();

@@ -337,7 +337,8 @@ TEST_F(NullRendering, TrailsDropPointsOlderThanTheirTime) {
 
 // A window's swap waits for a software rasteriser to finish the frame: each frame goes on screen as
 // the next one begins to draw, after that one's update, and at once when a scene's load follows.
-TEST(FramePresenting, AFrameGoesOnScreenAsTheNextBeginsToDrawOrBeforeASceneLoads) {
+// Any other back end's frame goes as soon as it is drawn.
+TEST(FramePresenting, ToASoftwareRasteriserAFrameGoesOnScreenAsTheNextBeginsToDrawOrBeforeALoad) {
   struct Update : EngineSystem {
     uint64_t seen = 0, loadAt = ~0ull;
     void OnFrame(Engine& e) override {
@@ -358,6 +359,7 @@ TEST(FramePresenting, AFrameGoesOnScreenAsTheNextBeginsToDrawOrBeforeASceneLoads
     EXPECT_EQ(null->lastFrame().cameras, 1);              // the frame shown was drawn whole
     presented.push_back(engine.time().frameCount);
   });
+  null->ShadeWhileSending(true);
   for (int k = 0; k < 3; ++k) engine.RunFrame(1.0f / 60.0f);
   EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2}));
   update->loadAt = 3;
@@ -365,6 +367,9 @@ TEST(FramePresenting, AFrameGoesOnScreenAsTheNextBeginsToDrawOrBeforeASceneLoads
   EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2, 3, 3}));
   for (int k = 0; k < 2; ++k) engine.RunFrame(1.0f / 60.0f);
   EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2, 3, 3, 5}));
+  null->ShadeWhileSending(false);
+  for (int k = 0; k < 2; ++k) engine.RunFrame(1.0f / 60.0f);  // frame 5's goes first
+  EXPECT_EQ(presented, (std::vector<uint64_t>{1, 2, 3, 3, 5, 6, 6, 7}));
 }
 
 }  // namespace
