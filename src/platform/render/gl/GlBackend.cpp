@@ -820,10 +820,7 @@ void GlBackend::EndFrame() {
   glBindVertexArray(0);
   // A software rasteriser starts on the frame's last part now, while the game updates the next
   // frame, instead of when the swap sends it.
-  if (s.softwareRaster) {
-    glFlush();
-    s.sentSinceFlush = 0;
-  }
+  s.Sent(kFlushTriangles);
 }
 
 }  // namespace ail
